@@ -1,0 +1,41 @@
+# curves_program(<name> SOURCES <file>...)
+#
+# Defines the program <name> from <name>/main.cpp and a static library
+# <name>_core from the given computation sources. The tests link <name>_core,
+# so they exercise exactly the code the program runs.
+function(curves_program name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES")
+  add_library(${name}_core STATIC ${arg_SOURCES})
+  target_include_directories(${name}_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name}_core PUBLIC curves_flags)
+
+  add_executable(${name} main.cpp)
+  target_link_libraries(${name} PRIVATE ${name}_core)
+  set_property(GLOBAL APPEND PROPERTY CURVES_PROGRAMS ${name})
+endfunction()
+
+# curves_golden_test(<name>)
+#
+# Runs the program <name> and compares its whole standard output, byte for
+# byte, with tests/golden/<name>.txt; a mismatch prints a unified diff.
+function(curves_golden_test name)
+  add_test(NAME ${name}.golden_report
+    COMMAND ${CMAKE_COMMAND}
+      -DPROGRAM=$<TARGET_FILE:${name}>
+      "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
+      -DEXPECTED=${PROJECT_SOURCE_DIR}/tests/golden/${name}.txt
+      -DACTUAL=${CMAKE_CURRENT_BINARY_DIR}/${name}.actual.txt
+      -P ${PROJECT_SOURCE_DIR}/cmake/CompareOutput.cmake)
+endfunction()
+
+# A custom target `run` that runs every program defined so far.
+function(curves_add_run_target)
+  get_property(programs GLOBAL PROPERTY CURVES_PROGRAMS)
+  set(commands)
+  foreach(program IN LISTS programs)
+    list(APPEND commands
+      COMMAND ${CMAKE_COMMAND} -E echo "==== ${program} ===="
+      COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${program}>)
+  endforeach()
+  add_custom_target(run ${commands} DEPENDS ${programs} USES_TERMINAL VERBATIM)
+endfunction()

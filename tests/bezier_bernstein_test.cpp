@@ -1,0 +1,79 @@
+#include "bernstein.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// The control polygon of the program's example.
+class BernsteinExample : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        b[0].set(0.0, 0.0, 0.0);
+        b[1].set(2.0, 4.0, 0.0);
+        b[2].set(5.0, -3.0, 0.0);
+        b[3].set(6.0, 1.0, 0.0);
+    }
+
+    Point3 b[4];
+};
+
+TEST_F(BernsteinExample, PointAtPointFourIsExact)
+{
+    const Point3 r = bernstein_point(b, 0.4);
+    EXPECT_EQ(r.x, 2.6880000000000006);
+    EXPECT_EQ(r.y, 0.9280000000000002);
+    EXPECT_EQ(r.z, 0.0);
+    EXPECT_FALSE(std::signbit(r.z));
+}
+
+TEST_F(BernsteinExample, EndsOfTheCurveAreTheEndControlPoints)
+{
+    const Point3 start = bernstein_point(b, 0.0);
+    EXPECT_EQ(start.x, b[0].x);
+    EXPECT_EQ(start.y, b[0].y);
+    EXPECT_EQ(start.z, b[0].z);
+
+    const Point3 end = bernstein_point(b, 1.0);
+    EXPECT_EQ(end.x, b[3].x);
+    EXPECT_EQ(end.y, b[3].y);
+    EXPECT_EQ(end.z, b[3].z);
+}
+
+TEST_F(BernsteinExample, ParameterOutsideTheUnitIntervalExtrapolates)
+{
+    // The cubic through the polygon, x(t) = 6t + 3t^2 - 3t^3, at t = 2.
+    const Point3 r = bernstein_point(b, 2.0);
+    EXPECT_EQ(r.x, 0.0);
+}
+
+TEST(BernsteinPrinting, ZeroIsWrittenWithoutSign)
+{
+    struct Case {
+        double value;
+        const char* stream;
+        const char* fixed;
+    };
+    const Case cases[] = {
+        {-0.0, "0", "0.000000"},
+        {0.0, "0", "0.000000"},
+        {-1e-300, "-1e-300", "-0.000000"},
+        {-3.0, "-3", "-3.000000"},
+        {2.688, "2.688", "2.688000"},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out;
+        out << drop_zero_sign(c.value);
+        EXPECT_EQ(out.str(), c.stream) << c.value;
+        char fixed[64];
+        std::snprintf(fixed, sizeof fixed, "%lf", drop_zero_sign(c.value));
+        EXPECT_EQ(std::string(fixed), c.fixed) << c.value;
+    }
+}
+
+} // namespace
