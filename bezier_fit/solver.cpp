@@ -1,0 +1,73 @@
+#include "solver.hpp"
+
+#include <cmath>
+#include <iostream>
+
+namespace {
+
+// A pivot that compares equal to zero, or is not a number, stops the solve.
+bool unusable_pivot(double p)
+{
+    return p == 0.0 || std::isnan(p);
+}
+
+} // namespace
+
+bool Matrix::forward_eliminate(Vector& b, std::int32_t n, std::int32_t k)
+{
+    const double p = rows[k][k];
+    if (unusable_pivot(p)) {
+        return false;
+    }
+    if (k == n - 1) {
+        b.data[k] = b.data[k] / p;
+        rows[k][k] = 1.0;
+        return true;
+    }
+
+    for (std::int32_t j = k; j < n; ++j) {
+        rows[k][j] = rows[k][j] / p;
+    }
+    b.data[k] = b.data[k] / p;
+
+    for (std::int32_t i = k + 1; i < n; ++i) {
+        const double f = rows[i][k];
+        for (std::int32_t j = k; j < n; ++j) {
+            rows[i][j] = rows[i][j] - f * rows[k][j];
+        }
+        b.data[i] = b.data[i] - f * b.data[k];
+    }
+    return forward_eliminate(b, n, k + 1);
+}
+
+void Matrix::back_substitute(Vector& b)
+{
+    for (std::int32_t c = row_count - 1; c >= 1; --c) {
+        for (std::int32_t r = c - 1; r >= 0; --r) {
+            const double f = rows[r][c] / rows[c][c];
+            rows[r][c] = 0.0;
+            b.data[r] = b.data[r] - f * b.data[c];
+        }
+    }
+}
+
+void Matrix::print_augmented(const Vector& b) const
+{
+    for (std::int32_t i = 0; i < row_count; ++i) {
+        for (std::int32_t j = 0; j < column_count; ++j) {
+            std::cout << drop_zero_sign(rows[i][j]) << "\t";
+        }
+        std::cout << drop_zero_sign(b.data[i]) << std::endl;
+    }
+}
+
+bool solve_and_report(Matrix& a, Vector& b, std::int32_t n)
+{
+    if (!a.forward_eliminate(b, n, 0)) {
+        std::cout << "error" << std::endl;
+        return false;
+    }
+    a.back_substitute(b);
+    a.print_augmented(b);
+    return true;
+}

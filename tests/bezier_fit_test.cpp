@@ -1,0 +1,325 @@
+#include "matrix.hpp"
+#include "solver.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <iostream>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Collects what is written to std::cout while it lives.
+class CoutCapture {
+public:
+    CoutCapture() : saved_(std::cout.rdbuf(captured_.rdbuf())) {}
+    ~CoutCapture() { std::cout.rdbuf(saved_); }
+    CoutCapture(const CoutCapture&) = delete;
+    CoutCapture& operator=(const CoutCapture&) = delete;
+
+    std::string text() const { return captured_.str(); }
+
+private:
+    std::ostringstream captured_;
+    std::streambuf* saved_;
+};
+
+using Rows = std::vector<std::vector<double>>;
+
+Matrix make_matrix(const Rows& values, std::int32_t column_count)
+{
+    Matrix m(static_cast<std::int32_t>(values.size()), column_count);
+    for (std::int32_t i = 0; i < m.row_count; ++i) {
+        for (std::int32_t j = 0; j < m.column_count; ++j) {
+            m.rows[i][j] = values[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+        }
+    }
+    return m;
+}
+
+Vector make_vector(const std::vector<double>& values)
+{
+    Vector v(static_cast<std::int32_t>(values.size()));
+    for (std::int32_t i = 0; i < v.count; ++i) {
+        v.data[i] = values[static_cast<std::size_t>(i)];
+    }
+    return v;
+}
+
+std::vector<double> elements(const Vector& v)
+{
+    return std::vector<double>(v.data.get(), v.data.get() + v.count);
+}
+
+// Compares bit patterns, so that +0 and -0 differ.
+void expect_rows_identical(const Matrix& m, const Rows& expected)
+{
+    ASSERT_EQ(m.row_count, static_cast<std::int32_t>(expected.size()));
+    for (std::int32_t i = 0; i < m.row_count; ++i) {
+        for (std::int32_t j = 0; j < m.column_count; ++j) {
+            const double want = expected[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+            EXPECT_EQ(m.rows[i][j], want) << "element (" << i << ", " << j << ")";
+            EXPECT_EQ(std::signbit(m.rows[i][j]), std::signbit(want))
+                << "sign of element (" << i << ", " << j << ")";
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Storage operations
+
+TEST(MatrixStorage, ConstructorGivesSeparateRowsOfTheRequestedSize)
+{
+    const Matrix m(4, 3);
+    EXPECT_EQ(m.row_count, 4);
+    EXPECT_EQ(m.column_count, 3);
+    for (std::int32_t i = 0; i < m.row_count; ++i) {
+        ASSERT_NE(m.rows[i], nullptr);
+        for (std::int32_t k = 0; k < i; ++k) {
+            EXPECT_NE(m.rows[i].get(), m.rows[k].get());
+        }
+    }
+}
+
+TEST(MatrixStorage, AllocateReplacesTheStorage)
+{
+    Matrix m = make_matrix({{1.0, 2.0}}, 2);
+    const double* old_row = m.rows[0].get();
+    m.allocate(3, 5);
+    EXPECT_EQ(m.row_count, 3);
+    EXPECT_EQ(m.column_count, 5);
+    EXPECT_NE(m.rows[0].get(), old_row);
+}
+
+TEST(MatrixStorage, CopiesDenoteTheSameElements)
+{
+    Matrix m = make_matrix({{1.0, 2.0}, {3.0, 4.0}}, 2);
+    Matrix copy = m;
+    copy.rows[1][0] = 7.0;
+    EXPECT_EQ(m.rows[1][0], 7.0);
+}
+
+TEST(MatrixPrint, WritesEachElementFollowedByATab)
+{
+    struct Case {
+        std::int32_t row_count;
+        std::int32_t column_count;
+        Rows values;
+        std::string printed;
+    };
+    const std::vector<Case> cases = {
+        {2, 2, {{1.0, 0.5}, {0.0, 2.0}}, "1\t0.5\t\n0\t2\t\n"},
+        {0, 3, {}, ""},
+        {2, 0, {{}, {}}, "\n\n"},
+        {1, 3, {{-0.0, -3.0, 2.0 / 3.0}}, "0\t-3\t0.666667\t\n"},
+    };
+    for (const Case& c : cases) {
+        Matrix m(c.row_count, c.column_count);
+        for (std::int32_t i = 0; i < c.row_count; ++i) {
+            for (std::int32_t j = 0; j < c.column_count; ++j) {
+                m.rows[i][j] = c.values[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+            }
+        }
+        CoutCapture out;
+        m.print();
+        EXPECT_EQ(out.text(), c.printed) << c.row_count << "x" << c.column_count;
+    }
+}
+
+TEST(MatrixTranspose, SwapsRowsAndColumnsInPlace)
+{
+    Matrix m = make_matrix({{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}, 3);
+    m.transpose();
+    EXPECT_EQ(m.row_count, 3);
+    EXPECT_EQ(m.column_count, 3);
+    expect_rows_identical(m, {{1, 4, 7}, {2, 5, 8}, {3, 6, 9}});
+
+    m.transpose();
+    expect_rows_identical(m, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}});
+
+    Matrix single = make_matrix({{-2.5}}, 1);
+    single.transpose();
+    expect_rows_identical(single, {{-2.5}});
+}
+
+TEST(VectorReverse, ReversesTheElementOrder)
+{
+    const std::vector<std::vector<double>> cases = {{1, 2, 3, 4}, {1, 2, 3}, {5}, {}};
+    for (const std::vector<double>& values : cases) {
+        Vector v = make_vector(values);
+        v.reverse();
+        EXPECT_EQ(elements(v), std::vector<double>(values.rbegin(), values.rend()));
+        EXPECT_EQ(v.count, static_cast<std::int32_t>(values.size()));
+    }
+}
+
+TEST(VectorAssign, CopiesIntoStorageOfItsOwn)
+{
+    Vector source = make_vector({1.0, -2.0, 3.5});
+    Vector target = make_vector({9.0});
+
+    const Vector returned = target.assign(source);
+
+    EXPECT_EQ(target.count, 3);
+    EXPECT_EQ(elements(target), elements(source));
+    EXPECT_NE(target.data.get(), source.data.get());
+    source.data[0] = 100.0;
+    EXPECT_EQ(target.data[0], 1.0);
+
+    // The result is a handle on the source, not on this vector.
+    EXPECT_EQ(returned.count, 3);
+    EXPECT_EQ(returned.data.get(), source.data.get());
+}
+
+TEST(VectorAssign, AssigningToItselfKeepsTheElements)
+{
+    Vector v = make_vector({4.0, 5.0, 6.0, 7.0});
+    const Vector returned = v.assign(v);
+    EXPECT_EQ(v.count, 4);
+    EXPECT_EQ(elements(v), (std::vector<double>{4.0, 5.0, 6.0, 7.0}));
+    EXPECT_EQ(elements(returned), (std::vector<double>{4.0, 5.0, 6.0, 7.0}));
+}
+
+TEST(VectorAssign, AssigningFromACopyOfItselfKeepsTheElements)
+{
+    Vector v = make_vector({4.0, 5.0});
+    const Vector alias = v;
+    v.assign(alias);
+    EXPECT_EQ(elements(v), (std::vector<double>{4.0, 5.0}));
+}
+
+// ---------------------------------------------------------------------------
+// The built-in collocation system: rows are the cubic Bernstein polynomials
+// at t = 0, 1/3, 2/3, 1; the right-hand side is x(t) of the curve with the
+// control x-coordinates 0, 2, 5, 6.
+
+class CollocationSystem : public ::testing::Test {
+protected:
+    Matrix a = make_matrix({{1.0, 0.0, 0.0, 0.0},
+                            {8.0 / 27.0, 4.0 / 9.0, 2.0 / 9.0, 1.0 / 27.0},
+                            {1.0 / 27.0, 2.0 / 9.0, 4.0 / 9.0, 8.0 / 27.0},
+                            {0.0, 0.0, 0.0, 1.0}},
+                           4);
+    Vector b = make_vector({0.0, 20.0 / 9.0, 40.0 / 9.0, 6.0});
+
+    // What forward elimination leaves, and what is left of b.
+    const Rows eliminated = {{1.0, 0.0, 0.0, 0.0},
+                             {0.0, 1.0, 0.5, 1.0 / 12.0},
+                             {0.0, 0.0, 1.0, 5.0 / 6.0},
+                             {0.0, 0.0, 0.0, 1.0}};
+    const std::vector<double> eliminated_b = {0.0, 5.0 + std::ldexp(1.0, -50),
+                                              10.0 + std::ldexp(1.0, -49), 6.0};
+};
+
+TEST_F(CollocationSystem, ForwardEliminationLeavesAUnitUpperTriangle)
+{
+    ASSERT_TRUE(a.forward_eliminate(b, 4, 0));
+    expect_rows_identical(a, eliminated);
+    EXPECT_EQ(elements(b), eliminated_b);
+}
+
+TEST_F(CollocationSystem, BackSubstitutionLeavesTheIdentityAndTheSolution)
+{
+    ASSERT_TRUE(a.forward_eliminate(b, 4, 0));
+    a.back_substitute(b);
+    expect_rows_identical(a, {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}});
+    EXPECT_EQ(elements(b), (std::vector<double>{0.0, 2.0, 5.0 + std::ldexp(1.0, -49), 6.0}));
+    EXPECT_FALSE(std::signbit(b.data[0]));
+}
+
+TEST_F(CollocationSystem, ReportIsTheIdentityBesideTheSolution)
+{
+    CoutCapture out;
+    EXPECT_TRUE(solve_and_report(a, b, 4));
+    EXPECT_EQ(out.text(), "1\t0\t0\t0\t0\n0\t1\t0\t0\t2\n0\t0\t1\t0\t5\n0\t0\t0\t1\t6\n");
+}
+
+TEST_F(CollocationSystem, ZeroInTheFirstPivotIsAnErrorAlthoughRowsCouldBeExchanged)
+{
+    std::swap(a.rows[0], a.rows[3]);
+    std::swap(b.data[0], b.data[3]);
+    CoutCapture out;
+    EXPECT_FALSE(solve_and_report(a, b, 4));
+    EXPECT_EQ(out.text(), "error\n");
+}
+
+TEST_F(CollocationSystem, ZeroInTheLastPivotIsAnErrorAfterTheEarlierSteps)
+{
+    a.rows[3][3] = 0.0;
+    CoutCapture out;
+    EXPECT_FALSE(solve_and_report(a, b, 4));
+    EXPECT_EQ(out.text(), "error\n");
+
+    Rows expected = eliminated;
+    expected[3][3] = 0.0;
+    expect_rows_identical(a, expected);
+    EXPECT_EQ(elements(b), eliminated_b);
+}
+
+TEST(ForwardEliminate, UnusablePivotStopsTheStepUnchanged)
+{
+    for (const double pivot : {-0.0, 0.0, std::numeric_limits<double>::quiet_NaN()}) {
+        Matrix m = make_matrix({{pivot, 2.0}, {3.0, 4.0}}, 2);
+        Vector rhs = make_vector({5.0, 6.0});
+        EXPECT_FALSE(m.forward_eliminate(rhs, 2, 0)) << pivot;
+        EXPECT_EQ(m.rows[0][1], 2.0);
+        EXPECT_EQ(m.rows[1][0], 3.0);
+        EXPECT_EQ(m.rows[1][1], 4.0);
+        EXPECT_EQ(elements(rhs), (std::vector<double>{5.0, 6.0}));
+    }
+}
+
+TEST(ForwardEliminate, OrderOneDividesAndSetsTheDiagonalToOne)
+{
+    Matrix m = make_matrix({{3.0}}, 1);
+    Vector b = make_vector({1.0});
+    ASSERT_TRUE(m.forward_eliminate(b, 1, 0));
+    EXPECT_EQ(m.rows[0][0], 1.0);
+    EXPECT_EQ(b.data[0], 1.0 / 3.0);
+
+    m.back_substitute(b);
+    EXPECT_EQ(m.rows[0][0], 1.0);
+    EXPECT_EQ(b.data[0], 1.0 / 3.0);
+}
+
+// Systems of order 1 to 8 with a known solution: a strictly diagonally
+// dominant matrix of small integers (no row exchange needed), an integer
+// solution x, and b = A x formed exactly.
+TEST(EliminationSolve, RecoversKnownSolutionsOfLargerSystems)
+{
+    for (std::int32_t n = 1; n <= 8; ++n) {
+        Matrix a(n, n);
+        Vector b(n);
+        std::vector<double> x(static_cast<std::size_t>(n));
+        for (std::int32_t i = 0; i < n; ++i) {
+            x[static_cast<std::size_t>(i)] = static_cast<double>((3 * i + 1) % 7 - 3);
+        }
+        for (std::int32_t i = 0; i < n; ++i) {
+            double sum = 0.0;
+            for (std::int32_t j = 0; j < n; ++j) {
+                const double entry =
+                    i == j ? static_cast<double>(2 * n + 1) : static_cast<double>((i + 2 * j) % 5 - 2);
+                a.rows[i][j] = entry;
+                sum += entry * x[static_cast<std::size_t>(j)];
+            }
+            b.data[i] = sum;
+        }
+
+        ASSERT_TRUE(a.forward_eliminate(b, n, 0)) << "n = " << n;
+        a.back_substitute(b);
+        for (std::int32_t i = 0; i < n; ++i) {
+            const double want = x[static_cast<std::size_t>(i)];
+            EXPECT_NEAR(b.data[i], want, 1e-12 * std::fmax(1.0, std::fabs(want)))
+                << "n = " << n << ", i = " << i;
+            for (std::int32_t j = 0; j < n; ++j) {
+                EXPECT_EQ(a.rows[i][j], i == j ? 1.0 : 0.0) << "n = " << n;
+            }
+        }
+    }
+}
+
+} // namespace
