@@ -32,6 +32,30 @@ TEST_F(BernsteinExample, PointAtPointFourIsExact)
     EXPECT_FALSE(std::signbit(r.z));
 }
 
+// The last bits depend on the order in which the weights and the sum are
+// formed; these doubles come from that order evaluated independently.
+TEST_F(BernsteinExample, PointsAlongTheCurveAreExact)
+{
+    struct Case {
+        double t;
+        double x;
+        double y;
+    };
+    const Case cases[] = {
+        {0.1, 0.6270000000000001, 0.892},
+        {0.2, 1.2960000000000005, 1.2560000000000004},
+        {0.3, 1.9889999999999994, 1.2239999999999995},
+        {0.7, 4.641, -0.22399999999999992},
+        {0.9, 5.643000000000001, 0.10800000000000021},
+    };
+    for (const Case& c : cases) {
+        const Point3 r = bernstein_point(b, c.t);
+        EXPECT_EQ(r.x, c.x) << "t = " << c.t;
+        EXPECT_EQ(r.y, c.y) << "t = " << c.t;
+        EXPECT_EQ(r.z, 0.0) << "t = " << c.t;
+    }
+}
+
 TEST_F(BernsteinExample, EndsOfTheCurveAreTheEndControlPoints)
 {
     const Point3 start = bernstein_point(b, 0.0);

@@ -1,0 +1,24 @@
+#include "basis.hpp"
+
+double bspline_basis(int i, int k, double u, const double* t)
+{
+    if (k == 1) {
+        if (t[i] > u) {
+            return 0.0;
+        }
+        if (u >= t[i + 1]) {
+            return 0.0;
+        }
+        return 1.0;
+    }
+
+    const double c = bspline_basis(i, k - 1, u, t);
+    const double d = bspline_basis(i + 1, k - 1, u, t);
+
+    const double left_span = t[i + k - 1] - t[i];
+    const double left = left_span == 0.0 ? 0.0 : (u - t[i]) / left_span;
+    const double right_span = t[i + k] - t[i + 1];
+    const double right = right_span == 0.0 ? 0.0 : (t[i + k] - u) / right_span;
+
+    return left * c + right * d;
+}

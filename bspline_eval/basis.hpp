@@ -1,0 +1,24 @@
+#ifndef CURVES_BSPLINE_EVAL_BASIS_HPP
+#define CURVES_BSPLINE_EVAL_BASIS_HPP
+
+// N(i, k, u): the normalized B-spline basis function of index i and order k
+// (degree k - 1) at the parameter u over the knot array t, by the Cox-de Boor
+// recursion
+//
+//   N(i, 1, u) = 1 if t[i] <= u < t[i+1], else 0
+//   N(i, k, u) = (u - t[i]) / (t[i+k-1] - t[i]) * N(i, k-1, u)
+//              + (t[i+k] - u) / (t[i+k] - t[i+1]) * N(i+1, k-1, u)
+//
+// where a weight whose knot difference is exactly zero counts as 0, which
+// makes repeated knots usable.
+//
+// The order-1 functions are 1 on half-open intervals, so every basis value
+// is 0 at the last knot of a clamped knot array and beyond it: the curve is
+// not evaluated there.
+//
+// The recursion is evaluated as written, with no table of shared values:
+// one call of order k makes 2^k - 1 calls. Reads t[i] to t[i+k] and nothing
+// else; needs k >= 1 and i >= 0, which it does not check.
+double bspline_basis(int i, int k, double u, const double* t);
+
+#endif

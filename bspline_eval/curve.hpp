@@ -1,0 +1,15 @@
+#ifndef CURVES_BSPLINE_EVAL_CURVE_HPP
+#define CURVES_BSPLINE_EVAL_CURVE_HPP
+
+// The point at u of the cubic B-spline curve with the n control points
+// (x[i], y[i], z[i]) over the knot array knots (n + 4 knots): the sum of the
+// control points weighted by the cubic basis functions, added in the order
+// of the index, one basis value serving all three coordinates.
+void bspline_curve_point(const double* x, const double* y, const double* z, int n, double u,
+                         const double* knots, double& rx, double& ry, double& rz);
+
+// The value to print for v: a zero of either sign becomes +0, so that no
+// zero is written with a minus sign; every other value is returned as it is.
+double drop_zero_sign(double v);
+
+#endif

@@ -1,0 +1,47 @@
+#include "interpolate.hpp"
+
+#include "basis.hpp"
+#include "knots.hpp"
+#include "tridiagonal.hpp"
+
+#include <cstddef>
+#include <memory>
+
+void interpolate_bspline(double* vx, double* vy, double* vz, int n, double* knots, double* dx,
+                         double* dy, double* dz)
+{
+    const auto size = static_cast<std::size_t>(n);
+    const std::unique_ptr<double[]> lower(new double[size]);
+    const std::unique_ptr<double[]> diag(new double[size]);
+    const std::unique_ptr<double[]> upper(new double[size]);
+    const std::unique_ptr<double[]> pivot(new double[size]);
+    const std::unique_ptr<double[]> mult(new double[size]);
+
+    const int m = n - 1;
+    build_knots(vx, vy, vz, m, knots);
+    setup_tridiagonal(knots, m, lower.get(), diag.get(), upper.get());
+    factor_tridiagonal(lower.get(), diag.get(), upper.get(), m, pivot.get(), mult.get());
+    solve_tridiagonal(pivot.get(), mult.get(), upper.get(), m, vx, dx);
+    solve_tridiagonal(pivot.get(), mult.get(), upper.get(), m, vy, dy);
+    solve_tridiagonal(pivot.get(), mult.get(), upper.get(), m, vz, dz);
+
+}
+
+void bspline_curve_point(const double* dx, const double* dy, const double* dz, int n, double u,
+                         const double* knots, double& rx, double& ry, double& rz)
+{
+    rx = 0.0;
+    ry = 0.0;
+    rz = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const double b = bspline_basis(i, 4, u, knots);
+        rx = b * dx[i] + rx;
+        ry = b * dy[i] + ry;
+        rz = b * dz[i] + rz;
+    }
+}
+
+double drop_zero_sign(double v)
+{
+    return v == 0.0 ? 0.0 : v;
+}

@@ -1,0 +1,22 @@
+#ifndef CURVES_BSPLINE_FIT_INTERPOLATE_HPP
+#define CURVES_BSPLINE_FIT_INTERPOLATE_HPP
+
+// The clamped cubic B-spline with n control points through the data points
+// of the value arrays vx, vy, vz (n doubles each, in the order start
+// tangent, data points, end tangent): fills knots (n + 4 doubles) and the
+// control points dx, dy, dz (n doubles each). The value arrays are left as
+// they were.
+void interpolate_bspline(double* vx, double* vy, double* vz, int n, double* knots, double* dx,
+                         double* dy, double* dz);
+
+// The point at u of the cubic B-spline with the n control points
+// (dx[i], dy[i], dz[i]) over knots: the control points weighted by the cubic
+// basis functions, added in the order of the index.
+void bspline_curve_point(const double* dx, const double* dy, const double* dz, int n, double u,
+                         const double* knots, double& rx, double& ry, double& rz);
+
+// The value to print for v: a zero of either sign becomes +0, so that no
+// zero is written with a minus sign; every other value is returned as it is.
+double drop_zero_sign(double v);
+
+#endif

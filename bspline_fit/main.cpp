@@ -1,0 +1,95 @@
+// Interpolates four data points with a clamped cubic B-spline that has
+// given end tangents, and evaluates the new curve at u* = 1.5.
+#include "interpolate.hpp"
+
+#include <cstddef>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<double[]> new_doubles(int count)
+{
+    return std::unique_ptr<double[]>(new double[static_cast<std::size_t>(count)]);
+}
+
+} // namespace
+
+int main()
+{
+    const int point_count = 4;
+    const int n = point_count + 2;
+
+    const std::unique_ptr<double[]> px_storage = new_doubles(point_count);
+    const std::unique_ptr<double[]> py_storage = new_doubles(point_count);
+    const std::unique_ptr<double[]> pz_storage = new_doubles(point_count);
+    const std::unique_ptr<double[]> dx_storage = new_doubles(n);
+    const std::unique_ptr<double[]> dy_storage = new_doubles(n);
+    const std::unique_ptr<double[]> dz_storage = new_doubles(n);
+    const std::unique_ptr<double[]> knots_storage = new_doubles(n + 4);
+    const std::unique_ptr<double[]> vx_storage = new_doubles(n);
+    const std::unique_ptr<double[]> vy_storage = new_doubles(n);
+    const std::unique_ptr<double[]> vz_storage = new_doubles(n);
+    double* const px = px_storage.get();
+    double* const py = py_storage.get();
+    double* const pz = pz_storage.get();
+    double* const dx = dx_storage.get();
+    double* const dy = dy_storage.get();
+    double* const dz = dz_storage.get();
+    double* const knots = knots_storage.get();
+    double* const vx = vx_storage.get();
+    double* const vy = vy_storage.get();
+    double* const vz = vz_storage.get();
+
+    double rx = 0.0;
+    double ry = 0.0;
+    double rz = 0.0;
+    const double u = 1.5;
+    const double points[4][3] = {{0, 0, 0}, {1, 1, 0}, {0, 2, 0}, {4, 6, 0}};
+    for (int i = 0; i < point_count; ++i) {
+        px[i] = points[i][0];
+        py[i] = points[i][1];
+        pz[i] = points[i][2];
+    }
+    const double start_tangent[3] = {1, 0, 0};
+    const double end_tangent[3] = {1, 1, 0};
+
+    std::printf("[Given]\n\n");
+    for (int i = 0; i < point_count; ++i) {
+        std::printf("p[%d] = (%lf, %lf, %lf)\n", i, drop_zero_sign(px[i]), drop_zero_sign(py[i]),
+                    drop_zero_sign(pz[i]));
+    }
+    std::printf("t[0] = (%lf, %lf, %lf)\n", drop_zero_sign(start_tangent[0]),
+                drop_zero_sign(start_tangent[1]), drop_zero_sign(start_tangent[2]));
+    std::printf("t[1] = (%lf, %lf, %lf)\n", drop_zero_sign(end_tangent[0]),
+                drop_zero_sign(end_tangent[1]), drop_zero_sign(end_tangent[2]));
+    std::printf("\n");
+    std::printf("u* = %lf\n\n\n", drop_zero_sign(u));
+
+    // Per coordinate: start tangent, the data points, end tangent.
+    vx[0] = start_tangent[0];
+    vy[0] = start_tangent[1];
+    vz[0] = start_tangent[2];
+    vx[n - 1] = end_tangent[0];
+    vy[n - 1] = end_tangent[1];
+    vz[n - 1] = end_tangent[2];
+    for (int i = 1; i <= point_count; ++i) {
+        vx[i] = px[i - 1];
+        vy[i] = py[i - 1];
+        vz[i] = pz[i - 1];
+    }
+
+    interpolate_bspline(vx, vy, vz, n, knots, dx, dy, dz);
+    bspline_curve_point(dx, dy, dz, n, u, knots, rx, ry, rz);
+
+    std::printf("[Solution]\n\n");
+    for (int i = 0; i < n; ++i) {
+        std::printf("d[%d] = (%lf, %lf, %lf)\n", i, drop_zero_sign(dx[i]), drop_zero_sign(dy[i]),
+                    drop_zero_sign(dz[i]));
+    }
+    std::printf("\n");
+    std::printf("r(u*) = r(%lf) = (%lf, %lf, %lf)\n\n", drop_zero_sign(u), drop_zero_sign(rx),
+                drop_zero_sign(ry), drop_zero_sign(rz));
+
+    return 0;
+}

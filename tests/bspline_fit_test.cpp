@@ -1,0 +1,339 @@
+#include "basis.hpp"
+#include "interpolate.hpp"
+#include "knots.hpp"
+#include "tridiagonal.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+struct Point {
+    double x;
+    double y;
+    double z;
+};
+
+// Value arrays in the order start tangent, data points, end tangent.
+struct ValueArrays {
+    std::vector<double> x;
+    std::vector<double> y;
+    std::vector<double> z;
+
+    ValueArrays(const std::vector<Point>& points, Point start, Point end)
+    {
+        add(start);
+        for (const Point& p : points) {
+            add(p);
+        }
+        add(end);
+    }
+
+    int last_index() const { return static_cast<int>(x.size()) - 1; }
+
+private:
+    void add(const Point& p)
+    {
+        x.push_back(p.x);
+        y.push_back(p.y);
+        z.push_back(p.z);
+    }
+};
+
+std::vector<double> knots_of(const std::vector<Point>& points, Point start = {0, 0, 0},
+                             Point end = {0, 0, 0})
+{
+    ValueArrays v(points, start, end);
+    std::vector<double> knots(static_cast<std::size_t>(v.last_index() + 5));
+    build_knots(v.x.data(), v.y.data(), v.z.data(), v.last_index(), knots.data());
+    return knots;
+}
+
+const std::vector<Point> example_points = {{0, 0, 0}, {1, 1, 0}, {0, 2, 0}, {4, 6, 0}};
+const Point example_start = {1, 0, 0};
+const Point example_end = {1, 1, 0};
+
+// ---------------------------------------------------------------------------
+// Knots
+
+TEST(PointDistance, IsTheEuclideanDistance)
+{
+    EXPECT_EQ(point_distance(1, 2, 3, 4, 6, 15), 13.0);
+    EXPECT_EQ(point_distance(4, 6, 15, 1, 2, 3), 13.0);
+    EXPECT_EQ(point_distance(-1, -1, -1, -1, -1, -1), 0.0);
+}
+
+TEST(BuildKnots, FollowTheSquareRootOfTheChordRatios)
+{
+    struct Case {
+        const char* name;
+        std::vector<Point> points;
+        std::vector<double> knots;
+    };
+    const std::vector<Case> cases = {
+        {"example", example_points, {0, 0, 0, 0, 1, 2, 4, 4, 4, 4}},
+        {"two points", {{0, 0, 0}, {5, -1, 2}}, {0, 0, 0, 0, 1, 1, 1, 1}},
+        {"equal chords", {{0, 0, 0}, {3, 4, 0}, {3, 4, 5}}, {0, 0, 0, 0, 1, 2, 2, 2, 2}},
+        // Chords 1, 4, 16, 64: intervals 1, 2, 4, 8.
+        {"chords growing by four",
+         {{0, 0, 0}, {1, 0, 0}, {1, 4, 0}, {1, 4, 16}, {65, 4, 16}},
+         {0, 0, 0, 0, 1, 3, 7, 15, 15, 15, 15}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(knots_of(c.points), c.knots) << c.name;
+    }
+}
+
+TEST(BuildKnots, TangentsHaveNoInfluence)
+{
+    const std::vector<double> knots = knots_of(example_points, example_start, example_end);
+    EXPECT_EQ(knots_of(example_points, {-7, 1e9, 3}, {0.5, NAN, -2}), knots);
+}
+
+TEST(BuildKnots, OffsetAndScaleChangeOnlyRounding)
+{
+    const std::vector<Point> points = {{0.2, 1, -3}, {1.5, 0.1, 2}, {3, 3, 3}, {2, 7, 0.5}, {9, 8, 7}};
+    const std::vector<double> knots = knots_of(points);
+    for (const double scale : {1.0, 3.7, 1e-3, 250.0}) {
+        for (const Point offset : {Point{0, 0, 0}, Point{0.1, -7.3, 2.9}, Point{12, 30, -5}}) {
+            std::vector<Point> moved;
+            for (const Point& p : points) {
+                moved.push_back({(p.x + offset.x) * scale, (p.y + offset.y) * scale, (p.z + offset.z) * scale});
+            }
+            const std::vector<double> moved_knots = knots_of(moved);
+            ASSERT_EQ(moved_knots.size(), knots.size());
+            for (std::size_t i = 0; i < knots.size(); ++i) {
+                EXPECT_NEAR(moved_knots[i], knots[i], 1e-12 * knots.back())
+                    << "scale " << scale << ", knot " << i;
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The tridiagonal system of the example
+
+class ExampleSystem : public ::testing::Test {
+protected:
+    static constexpr int m = 5;
+    const double knots[10] = {0, 0, 0, 0, 1, 2, 4, 4, 4, 4};
+    ValueArrays values{example_points, example_start, example_end};
+    double lower[m + 1] = {};
+    double diag[m + 1] = {};
+    double upper[m + 1] = {};
+    double pivot[m + 1] = {};
+    double mult[m + 1] = {};
+
+    void SetUp() override
+    {
+        setup_tridiagonal(knots, m, lower, diag, upper);
+        factor_tridiagonal(lower, diag, upper, m, pivot, mult);
+    }
+
+    std::vector<double> solve(std::vector<double>& coordinate_values)
+    {
+        std::vector<double> result(m + 1, 99.0);
+        solve_tridiagonal(pivot, mult, upper, m, coordinate_values.data(), result.data());
+        return result;
+    }
+};
+
+// Within a few units in the last place of the exact fractions.
+void expect_near_fractions(const double* actual, const std::vector<double>& expected, const char* what)
+{
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_DOUBLE_EQ(actual[i], expected[i]) << what << "[" << i << "]";
+    }
+}
+
+TEST_F(ExampleSystem, DiagonalsPivotsAndMultipliers)
+{
+    expect_near_fractions(lower + 1, {-3, 1.0 / 4, 1.0 / 3, 0, 0}, "lower");
+    expect_near_fractions(diag, {1, 3, 5.0 / 8, 5.0 / 9, -3, 1}, "diag");
+    expect_near_fractions(upper, {0, 0, 1.0 / 8, 1.0 / 9, 3}, "upper");
+    expect_near_fractions(pivot, {1, 3, 5.0 / 8, 22.0 / 45, -3, 1}, "pivot");
+    expect_near_fractions(mult + 1, {-3, 1.0 / 12, 8.0 / 15, 0, 0}, "mult");
+    // 0 divided by the negative pivot before it.
+    EXPECT_TRUE(std::signbit(mult[5]));
+}
+
+TEST_F(ExampleSystem, ControlPointsPerCoordinate)
+{
+    const std::vector<double> dx = solve(values.x);
+    const std::vector<double> dy = solve(values.y);
+    const std::vector<double> dz = solve(values.z);
+    expect_near_fractions(dx.data(), {0, 1.0 / 3, 11.0 / 6, -11.0 / 6, 11.0 / 3, 4}, "dx");
+    expect_near_fractions(dy.data(), {0, 0, 83.0 / 66, 113.0 / 66, 17.0 / 3, 6}, "dy");
+    for (int i = 0; i <= m; ++i) {
+        EXPECT_EQ(dz[static_cast<std::size_t>(i)], 0.0) << i;
+        EXPECT_EQ(std::signbit(dz[static_cast<std::size_t>(i)]), i == m - 1) << "sign of dz[" << i << "]";
+    }
+}
+
+TEST_F(ExampleSystem, SolveRestoresTheValueOrder)
+{
+    const ValueArrays before = values;
+    solve(values.x);
+    solve(values.y);
+    solve(values.z);
+    EXPECT_EQ(values.x, before.x);
+    EXPECT_EQ(values.y, before.y);
+    EXPECT_EQ(values.z, before.z);
+}
+
+// Interior rows over uneven knots; the last bits follow the order in which
+// each coefficient is formed (these doubles come from that order evaluated
+// independently). The three coefficients of a row are basis values at one
+// knot, so they add up to 1.
+TEST(SetupTridiagonal, InteriorRowsOverUnevenKnots)
+{
+    const int m = 6;
+    const double knots[11] = {0, 0, 0, 0, 1, 2.414213562373095, 4.146264369941973,
+                              5.25, 5.25, 5.25, 5.25};
+    double lower[m + 1];
+    double diag[m + 1];
+    double upper[m + 1];
+    setup_tridiagonal(knots, m, lower, diag, upper);
+
+    const double expected[3][3] = {
+        {0.34314575050761975, 0.5569538269877506, 0.09990042250462965},
+        {0.2299688708949091, 0.620460660777664, 0.1495704683274269},
+        {0.10108056797767925, 0.5258632746971292, 0.3730561573251915},
+    };
+    for (int i = 2; i <= m - 2; ++i) {
+        EXPECT_EQ(lower[i], expected[i - 2][0]) << "row " << i;
+        EXPECT_EQ(diag[i], expected[i - 2][1]) << "row " << i;
+        EXPECT_EQ(upper[i], expected[i - 2][2]) << "row " << i;
+        EXPECT_NEAR(lower[i] + diag[i] + upper[i], 1.0, 1e-15) << "row " << i;
+    }
+}
+
+TEST(SwapDoubles, ExchangesBitForBit)
+{
+    double a = -0.0;
+    double b = 2.5;
+    swap_doubles(&a, &b);
+    EXPECT_EQ(a, 2.5);
+    EXPECT_EQ(b, 0.0);
+    EXPECT_TRUE(std::signbit(b));
+}
+
+// ---------------------------------------------------------------------------
+// The whole interpolation on further data
+
+struct Interpolation {
+    const char* name;
+    std::vector<Point> points;
+    Point start;
+    Point end;
+};
+
+std::vector<Point> helix_points()
+{
+    std::vector<Point> points;
+    for (const double angle : {0.0, 0.4, 1.1, 1.3, 2.5, 3.9, 4.0, 5.5}) {
+        points.push_back({std::cos(angle), std::sin(angle), 0.3 * angle});
+    }
+    return points;
+}
+
+TEST(InterpolateBspline, CurvePassesThroughTheDataWithTheGivenEndTangents)
+{
+    const std::vector<Interpolation> cases = {
+        {"two points", {{0, 0, 0}, {3, 1, 2}}, {1, 2, 0}, {0, 1, -1}},
+        {"three points", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, {1, 0, 0}, {0, 1, 0}},
+        {"example", example_points, example_start, example_end},
+        {"uneven five",
+         {{0, 0, 0}, {0.5, 2, 1}, {3, 2.5, -1}, {3.2, 2.4, -0.9}, {10, -4, 3}},
+         {2, 0, 1},
+         {-1, -1, 0.5}},
+        {"large six",
+         {{1000, 0, 0}, {2000, 500, 10}, {2500, 2500, 20}, {1000, 4000, 0}, {0, 3000, -50}, {-200, 0, 0}},
+         {800, 100, 0},
+         {0, -900, 30}},
+        {"helix eight", helix_points(), {0, 1, 0.3}, {0.7, 0.7, 0.3}},
+    };
+    for (const Interpolation& c : cases) {
+        SCOPED_TRACE(c.name);
+        ValueArrays values(c.points, c.start, c.end);
+        const ValueArrays before = values;
+        const int n = values.last_index() + 1;
+        const int m = n - 1;
+        std::vector<double> knots(static_cast<std::size_t>(n + 4));
+        std::vector<double> dx(static_cast<std::size_t>(n));
+        std::vector<double> dy(static_cast<std::size_t>(n));
+        std::vector<double> dz(static_cast<std::size_t>(n));
+
+        interpolate_bspline(values.x.data(), values.y.data(), values.z.data(), n, knots.data(),
+                            dx.data(), dy.data(), dz.data());
+
+        EXPECT_EQ(values.x, before.x);
+        EXPECT_EQ(values.y, before.y);
+        EXPECT_EQ(values.z, before.z);
+        EXPECT_EQ(knots_of(c.points), knots);
+
+        double size = 1.0;
+        for (const Point& p : c.points) {
+            size = std::max({size, std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
+        }
+        const double tolerance = 1e-12 * size;
+
+        // The end points exactly; the last one lies at the last knot, where
+        // every basis function vanishes, so it is checked on d[m].
+        EXPECT_EQ(dx[0], c.points.front().x);
+        EXPECT_EQ(dy[0], c.points.front().y);
+        EXPECT_EQ(dz[0], c.points.front().z);
+        const auto last = static_cast<std::size_t>(m);
+        EXPECT_EQ(dx[last], c.points.back().x);
+        EXPECT_EQ(dy[last], c.points.back().y);
+        EXPECT_EQ(dz[last], c.points.back().z);
+
+        for (std::size_t k = 0; k + 1 < c.points.size(); ++k) {
+            double r[3];
+            bspline_curve_point(dx.data(), dy.data(), dz.data(), n, knots[3 + k], knots.data(), r[0],
+                                r[1], r[2]);
+            EXPECT_NEAR(r[0], c.points[k].x, tolerance) << "point " << k;
+            EXPECT_NEAR(r[1], c.points[k].y, tolerance) << "point " << k;
+            EXPECT_NEAR(r[2], c.points[k].z, tolerance) << "point " << k;
+        }
+
+        EXPECT_NEAR(3 * (dx[1] - dx[0]), c.start.x, tolerance);
+        EXPECT_NEAR(3 * (dy[1] - dy[0]), c.start.y, tolerance);
+        EXPECT_NEAR(3 * (dz[1] - dz[0]), c.start.z, tolerance);
+        EXPECT_NEAR(3 * (dx[last] - dx[last - 1]), c.end.x, tolerance);
+        EXPECT_NEAR(3 * (dy[last] - dy[last - 1]), c.end.y, tolerance);
+        EXPECT_NEAR(3 * (dz[last] - dz[last - 1]), c.end.z, tolerance);
+    }
+}
+
+TEST(InterpolateBspline, ExampleCurvePointAtOnePointFive)
+{
+    ValueArrays values(example_points, example_start, example_end);
+    double knots[10];
+    double dx[6];
+    double dy[6];
+    double dz[6];
+    interpolate_bspline(values.x.data(), values.y.data(), values.z.data(), 6, knots, dx, dy, dz);
+    EXPECT_EQ(std::vector<double>(knots, knots + 10), (std::vector<double>{0, 0, 0, 0, 1, 2, 4, 4, 4, 4}));
+
+    double rx = 0;
+    double ry = 0;
+    double rz = 0;
+    bspline_curve_point(dx, dy, dz, 6, 1.5, knots, rx, ry, rz);
+    EXPECT_DOUBLE_EQ(rx, 15.0 / 32);
+    EXPECT_DOUBLE_EQ(ry, 509.0 / 352);
+    EXPECT_EQ(rz, 0.0);
+}
+
+TEST(BsplineFitPrinting, NegativeZeroIsWrittenWithoutSign)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%lf|%lf", drop_zero_sign(-0.0), drop_zero_sign(-1.833333333));
+    EXPECT_STREQ(text, "0.000000|-1.833333");
+}
+
+} // namespace
