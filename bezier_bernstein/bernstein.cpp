@@ -34,8 +34,3 @@ Point3 bernstein_point(const Point3* b, double t)
     r.z = bernstein_coordinate(b[0].z, b[1].z, b[2].z, b[3].z, t);
     return r;
 }
-
-double drop_zero_sign(double v)
-{
-    return v == 0.0 ? 0.0 : v;
-}

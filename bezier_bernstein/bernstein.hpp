@@ -21,6 +21,9 @@ Point3 bernstein_point(const Point3* b, double t);
 
 // The value to print for v: a zero of either sign becomes +0, so that no
 // zero is written with a minus sign; every other value is returned as it is.
-double drop_zero_sign(double v);
+inline double drop_zero_sign(double v)
+{
+    return v == 0.0 ? 0.0 : v;
+}
 
 #endif

@@ -17,8 +17,7 @@ int main()
 
     for (int i = 0; i < 4; ++i) {
         std::cout << "b" << i << " = ( " << drop_zero_sign(b[i].x) << " , "
-                  << drop_zero_sign(b[i].y) << " , " << drop_zero_sign(b[i].z) << " )"
-                  << std::endl;
+                  << drop_zero_sign(b[i].y) << " , " << drop_zero_sign(b[i].z) << " )" << std::endl;
     }
     std::cout << std::endl;
     std::cout << "t = " << drop_zero_sign(t) << std::endl;

@@ -17,8 +17,3 @@ Vector3 casteljau_point(const Vector3* b, Vector3* level1, Vector3* level2, doub
     }
     return interpolate(level2[0], level2[1], t);
 }
-
-double drop_zero_sign(double v)
-{
-    return v == 0.0 ? 0.0 : v;
-}

@@ -16,6 +16,9 @@ Vector3 casteljau_point(const Vector3* b, Vector3* level1, Vector3* level2, doub
 
 // The value to print for v: a zero of either sign becomes +0, so that no
 // zero is written with a minus sign; every other value is returned as it is.
-double drop_zero_sign(double v);
+inline double drop_zero_sign(double v)
+{
+    return v == 0.0 ? 0.0 : v;
+}
 
 #endif

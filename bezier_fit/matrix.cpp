@@ -89,8 +89,3 @@ Vector Vector::assign(const Vector& source)
     }
     return from;
 }
-
-double drop_zero_sign(double v)
-{
-    return v == 0.0 ? 0.0 : v;
-}

@@ -15,8 +15,3 @@ void bspline_curve_point(const double* x, const double* y, const double* z, int 
         rz = b * z[i] + rz;
     }
 }
-
-double drop_zero_sign(double v)
-{
-    return v == 0.0 ? 0.0 : v;
-}

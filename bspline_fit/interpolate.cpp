@@ -24,11 +24,10 @@ void interpolate_bspline(double* vx, double* vy, double* vz, int n, double* knot
     solve_tridiagonal(pivot.get(), mult.get(), upper.get(), m, vx, dx);
     solve_tridiagonal(pivot.get(), mult.get(), upper.get(), m, vy, dy);
     solve_tridiagonal(pivot.get(), mult.get(), upper.get(), m, vz, dz);
-
 }
 
-void bspline_curve_point(const double* dx, const double* dy, const double* dz, int n, double u,
-                         const double* knots, double& rx, double& ry, double& rz)
+void evaluate_bspline(const double* dx, const double* dy, const double* dz, int n, double u,
+                      const double* knots, double& rx, double& ry, double& rz)
 {
     rx = 0.0;
     ry = 0.0;
@@ -39,9 +38,4 @@ void bspline_curve_point(const double* dx, const double* dy, const double* dz, i
         ry = b * dy[i] + ry;
         rz = b * dz[i] + rz;
     }
-}
-
-double drop_zero_sign(double v)
-{
-    return v == 0.0 ? 0.0 : v;
 }

@@ -12,11 +12,14 @@ void interpolate_bspline(double* vx, double* vy, double* vz, int n, double* knot
 // The point at u of the cubic B-spline with the n control points
 // (dx[i], dy[i], dz[i]) over knots: the control points weighted by the cubic
 // basis functions, added in the order of the index.
-void bspline_curve_point(const double* dx, const double* dy, const double* dz, int n, double u,
-                         const double* knots, double& rx, double& ry, double& rz);
+void evaluate_bspline(const double* dx, const double* dy, const double* dz, int n, double u,
+                      const double* knots, double& rx, double& ry, double& rz);
 
 // The value to print for v: a zero of either sign becomes +0, so that no
 // zero is written with a minus sign; every other value is returned as it is.
-double drop_zero_sign(double v);
+inline double drop_zero_sign(double v)
+{
+    return v == 0.0 ? 0.0 : v;
+}
 
 #endif

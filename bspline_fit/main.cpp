@@ -80,7 +80,7 @@ int main()
     }
 
     interpolate_bspline(vx, vy, vz, n, knots, dx, dy, dz);
-    bspline_curve_point(dx, dy, dz, n, u, knots, rx, ry, rz);
+    evaluate_bspline(dx, dy, dz, n, u, knots, rx, ry, rz);
 
     std::printf("[Solution]\n\n");
     for (int i = 0; i < n; ++i) {

@@ -301,8 +301,8 @@ TEST(EliminationSolve, RecoversKnownSolutionsOfLargerSystems)
         for (std::int32_t i = 0; i < n; ++i) {
             double sum = 0.0;
             for (std::int32_t j = 0; j < n; ++j) {
-                const double entry =
-                    i == j ? static_cast<double>(2 * n + 1) : static_cast<double>((i + 2 * j) % 5 - 2);
+                const double entry = i == j ? static_cast<double>(2 * n + 1)
+                                            : static_cast<double>((i + 2 * j) % 5 - 2);
                 a.rows[i][j] = entry;
                 sum += entry * x[static_cast<std::size_t>(j)];
             }

@@ -75,10 +75,8 @@ TEST(BsplineBasis, EmptyIntervalsGiveZeroEverywhere)
 TEST(BsplineBasis, CubicValuesPartitionUnity)
 {
     const std::vector<std::vector<double>> knot_arrays = {
-        {0, 0, 0, 0, 1, 2, 4, 4, 4, 4},
-        {0, 0, 0, 0, 1, 1, 1, 1},
-        {0, 0, 0, 0, 1, 2, 3, 4, 5, 5, 5, 5},
-        {-2, -2, -2, -2, -1.7, 0.3, 0.31, 4.9, 4.9, 4.9, 4.9},
+        {0, 0, 0, 0, 1, 2, 4, 4, 4, 4},       {0, 0, 0, 0, 1, 1, 1, 1},
+        {0, 0, 0, 0, 1, 2, 3, 4, 5, 5, 5, 5}, {-2, -2, -2, -2, -1.7, 0.3, 0.31, 4.9, 4.9, 4.9, 4.9},
         {0, 0, 0, 0, 0.5, 0.5, 3, 3, 3, 3},
     };
     for (const std::vector<double>& knots : knot_arrays) {

@@ -96,13 +96,15 @@ TEST(BuildKnots, TangentsHaveNoInfluence)
 
 TEST(BuildKnots, OffsetAndScaleChangeOnlyRounding)
 {
-    const std::vector<Point> points = {{0.2, 1, -3}, {1.5, 0.1, 2}, {3, 3, 3}, {2, 7, 0.5}, {9, 8, 7}};
+    const std::vector<Point> points = {
+        {0.2, 1, -3}, {1.5, 0.1, 2}, {3, 3, 3}, {2, 7, 0.5}, {9, 8, 7}};
     const std::vector<double> knots = knots_of(points);
     for (const double scale : {1.0, 3.7, 1e-3, 250.0}) {
         for (const Point offset : {Point{0, 0, 0}, Point{0.1, -7.3, 2.9}, Point{12, 30, -5}}) {
             std::vector<Point> moved;
             for (const Point& p : points) {
-                moved.push_back({(p.x + offset.x) * scale, (p.y + offset.y) * scale, (p.z + offset.z) * scale});
+                moved.push_back(
+                    {(p.x + offset.x) * scale, (p.y + offset.y) * scale, (p.z + offset.z) * scale});
             }
             const std::vector<double> moved_knots = knots_of(moved);
             ASSERT_EQ(moved_knots.size(), knots.size());
@@ -143,7 +145,8 @@ protected:
 };
 
 // Within a few units in the last place of the exact fractions.
-void expect_near_fractions(const double* actual, const std::vector<double>& expected, const char* what)
+void expect_near_fractions(const double* actual, const std::vector<double>& expected,
+                           const char* what)
 {
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_DOUBLE_EQ(actual[i], expected[i]) << what << "[" << i << "]";
@@ -170,7 +173,8 @@ TEST_F(ExampleSystem, ControlPointsPerCoordinate)
     expect_near_fractions(dy.data(), {0, 0, 83.0 / 66, 113.0 / 66, 17.0 / 3, 6}, "dy");
     for (int i = 0; i <= m; ++i) {
         EXPECT_EQ(dz[static_cast<std::size_t>(i)], 0.0) << i;
-        EXPECT_EQ(std::signbit(dz[static_cast<std::size_t>(i)]), i == m - 1) << "sign of dz[" << i << "]";
+        EXPECT_EQ(std::signbit(dz[static_cast<std::size_t>(i)]), i == m - 1)
+            << "sign of dz[" << i << "]";
     }
 }
 
@@ -192,7 +196,7 @@ TEST_F(ExampleSystem, SolveRestoresTheValueOrder)
 TEST(SetupTridiagonal, InteriorRowsOverUnevenKnots)
 {
     const int m = 6;
-    const double knots[11] = {0, 0, 0, 0, 1, 2.414213562373095, 4.146264369941973,
+    const double knots[11] = {0,    0,    0,    0,   1, 2.414213562373095, 4.146264369941973,
                               5.25, 5.25, 5.25, 5.25};
     double lower[m + 1];
     double diag[m + 1];
@@ -252,7 +256,12 @@ TEST(InterpolateBspline, CurvePassesThroughTheDataWithTheGivenEndTangents)
          {2, 0, 1},
          {-1, -1, 0.5}},
         {"large six",
-         {{1000, 0, 0}, {2000, 500, 10}, {2500, 2500, 20}, {1000, 4000, 0}, {0, 3000, -50}, {-200, 0, 0}},
+         {{1000, 0, 0},
+          {2000, 500, 10},
+          {2500, 2500, 20},
+          {1000, 4000, 0},
+          {0, 3000, -50},
+          {-200, 0, 0}},
          {800, 100, 0},
          {0, -900, 30}},
         {"helix eight", helix_points(), {0, 1, 0.3}, {0.7, 0.7, 0.3}},
@@ -294,8 +303,8 @@ TEST(InterpolateBspline, CurvePassesThroughTheDataWithTheGivenEndTangents)
 
         for (std::size_t k = 0; k + 1 < c.points.size(); ++k) {
             double r[3];
-            bspline_curve_point(dx.data(), dy.data(), dz.data(), n, knots[3 + k], knots.data(), r[0],
-                                r[1], r[2]);
+            evaluate_bspline(dx.data(), dy.data(), dz.data(), n, knots[3 + k], knots.data(), r[0],
+                             r[1], r[2]);
             EXPECT_NEAR(r[0], c.points[k].x, tolerance) << "point " << k;
             EXPECT_NEAR(r[1], c.points[k].y, tolerance) << "point " << k;
             EXPECT_NEAR(r[2], c.points[k].z, tolerance) << "point " << k;
@@ -318,12 +327,13 @@ TEST(InterpolateBspline, ExampleCurvePointAtOnePointFive)
     double dy[6];
     double dz[6];
     interpolate_bspline(values.x.data(), values.y.data(), values.z.data(), 6, knots, dx, dy, dz);
-    EXPECT_EQ(std::vector<double>(knots, knots + 10), (std::vector<double>{0, 0, 0, 0, 1, 2, 4, 4, 4, 4}));
+    EXPECT_EQ(std::vector<double>(knots, knots + 10),
+              (std::vector<double>{0, 0, 0, 0, 1, 2, 4, 4, 4, 4}));
 
     double rx = 0;
     double ry = 0;
     double rz = 0;
-    bspline_curve_point(dx, dy, dz, 6, 1.5, knots, rx, ry, rz);
+    evaluate_bspline(dx, dy, dz, 6, 1.5, knots, rx, ry, rz);
     EXPECT_DOUBLE_EQ(rx, 15.0 / 32);
     EXPECT_DOUBLE_EQ(ry, 509.0 / 352);
     EXPECT_EQ(rz, 0.0);
