@@ -1,5 +1,7 @@
 #include "casteljau.hpp"
 
+// The points are taken by value: the function works on copies of its own.
+// cppcheck-suppress passedByValue
 Vector3 interpolate(Vector3 a, Vector3 b, double t)
 {
     const Vector3 p = t * b;

@@ -13,6 +13,7 @@ public:
 
     // Leaves the coordinates unset, so that arrays of points can be made
     // before they are filled.
+    // cppcheck-suppress uninitMemberVar
     Vector3() = default;
     Vector3(double x_value, double y_value, double z_value) : x(x_value), y(y_value), z(z_value) {}
 

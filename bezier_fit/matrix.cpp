@@ -81,7 +81,7 @@ Vector Vector::assign(const Vector& source)
     // A handle of our own on the source's storage keeps it alive and readable
     // while allocate replaces this vector's array, so that assigning a vector
     // to itself copies the old elements into the fresh array.
-    const Vector from = source;
+    Vector from = source;
     count = from.count;
     allocate(count);
     for (std::int32_t i = 0; i < count; ++i) {

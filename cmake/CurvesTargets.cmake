@@ -11,6 +11,9 @@ function(curves_program name)
 
   add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_core)
+  if(CURVES_STATIC)
+    target_link_options(${name} PRIVATE -static)
+  endif()
   set_property(GLOBAL APPEND PROPERTY CURVES_PROGRAMS ${name})
 endfunction()
 
@@ -26,6 +29,21 @@ function(curves_golden_test name)
       -DEXPECTED=${PROJECT_SOURCE_DIR}/tests/golden/${name}.txt
       -DACTUAL=${CMAKE_CURRENT_BINARY_DIR}/${name}.actual.txt
       -P ${PROJECT_SOURCE_DIR}/cmake/CompareOutput.cmake)
+endfunction()
+
+# curves_memcheck_test(<name>)
+#
+# Runs the program <name> under valgrind memcheck and fails on any error,
+# on any byte still allocated at exit, or on any leak.
+function(curves_memcheck_test name)
+  find_program(CURVES_VALGRIND valgrind REQUIRED)
+  add_test(NAME ${name}.memcheck
+    COMMAND ${CMAKE_COMMAND}
+      -DVALGRIND=${CURVES_VALGRIND}
+      -DPROGRAM=$<TARGET_FILE:${name}>
+      -DLOG=${CMAKE_CURRENT_BINARY_DIR}/${name}.memcheck.log
+      -P ${PROJECT_SOURCE_DIR}/cmake/Memcheck.cmake)
+  set_tests_properties(${name}.memcheck PROPERTIES LABELS memcheck)
 endfunction()
 
 # A custom target `run` that runs every program defined so far.

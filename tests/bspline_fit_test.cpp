@@ -102,6 +102,7 @@ TEST(BuildKnots, OffsetAndScaleChangeOnlyRounding)
     for (const double scale : {1.0, 3.7, 1e-3, 250.0}) {
         for (const Point offset : {Point{0, 0, 0}, Point{0.1, -7.3, 2.9}, Point{12, 30, -5}}) {
             std::vector<Point> moved;
+            moved.reserve(points.size());
             for (const Point& p : points) {
                 moved.push_back(
                     {(p.x + offset.x) * scale, (p.y + offset.y) * scale, (p.z + offset.z) * scale});

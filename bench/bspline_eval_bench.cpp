@@ -1,0 +1,57 @@
+#include "basis.hpp"
+#include "curve.hpp"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const double example_knots[10] = {0, 0, 0, 0, 1, 2, 4, 4, 4, 4};
+
+void bm_bspline_basis_cubic(benchmark::State& state)
+{
+    double u = 1.5;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(u);
+        benchmark::DoNotOptimize(bspline_basis(2, 4, u, example_knots));
+    }
+}
+BENCHMARK(bm_bspline_basis_cubic);
+
+// The recursion without a table makes 2^k - 1 calls for order k, so the time
+// doubles with each order.
+void bm_bspline_basis_by_order(benchmark::State& state)
+{
+    const int k = static_cast<int>(state.range(0));
+    double knots[32];
+    for (int i = 0; i < 32; ++i) {
+        knots[i] = static_cast<double>(i);
+    }
+    double u = 8.5;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(u);
+        benchmark::DoNotOptimize(bspline_basis(8 - k / 2, k, u, knots));
+    }
+    state.counters["calls"] = static_cast<double>((1 << k) - 1);
+}
+BENCHMARK(bm_bspline_basis_by_order)->DenseRange(1, 8);
+
+void bm_bspline_curve_point(benchmark::State& state)
+{
+    const double x[6] = {0, 0, 2, 2, 4, 4};
+    const double y[6] = {0, 2, 2, 0, 0, 2};
+    const double z[6] = {0, 0, 0, 0, 0, 0};
+    double u = 1.5;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(u);
+        double rx = 0.0;
+        double ry = 0.0;
+        double rz = 0.0;
+        bspline_curve_point(x, y, z, 6, u, example_knots, rx, ry, rz);
+        benchmark::DoNotOptimize(rx);
+        benchmark::DoNotOptimize(ry);
+        benchmark::DoNotOptimize(rz);
+    }
+}
+BENCHMARK(bm_bspline_curve_point);
+
+} // namespace

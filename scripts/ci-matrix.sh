@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Runs every build configuration, each on a clean build directory, then the
+# static analysis. Goes through all of them and fails if any failed.
+#
+#   scripts/ci-matrix.sh              all configurations
+#   scripts/ci-matrix.sh asan i686    only these
+#
+# Each configuration is a workflow preset of CMakePresets.json and runs on
+# its own as `cmake --workflow --preset <name>`.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+
+configurations=("$@")
+if [ ${#configurations[@]} -eq 0 ]; then
+  configurations=(asan gcc-native clang-native i686 aarch64 memcheck lint)
+fi
+
+failed=()
+for configuration in "${configurations[@]}"; do
+  echo "==== ${configuration} ===="
+  start=$SECONDS
+  if [ "$configuration" = lint ]; then
+    scripts/lint.sh
+  else
+    rm -rf "build/${configuration}"
+    cmake --workflow --preset "$configuration"
+  fi
+  status=$?
+  echo "==== ${configuration}: $([ $status -eq 0 ] && echo passed || echo FAILED) in $((SECONDS - start)) s ===="
+  [ $status -eq 0 ] || failed+=("$configuration")
+done
+
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "failed: ${failed[*]}"
+  exit 1
+fi
+echo "all configurations passed: ${configurations[*]}"
