@@ -12,13 +12,13 @@ mapfile -t sources < <(find bezier_* bspline_* tests bench tools -name '*.cpp' 2
 echo "clang-tidy: ${#sources[@]} files"
 printf '%s\n' "${sources[@]}" | xargs -P "$(nproc)" -n 1 clang-tidy -p "$build" --quiet
 
-mapfile -t program_dirs < <(ls -d bezier_*/ bspline_*/)
+mapfile -t source_dirs < <(ls -d bezier_*/ bspline_*/ tools/)
 includes=()
-for dir in "${program_dirs[@]}"; do includes+=(-I "$dir"); done
-echo "cppcheck: ${program_dirs[*]}"
+for dir in "${source_dirs[@]}"; do includes+=(-I "$dir"); done
+echo "cppcheck: ${source_dirs[*]}"
 cppcheck --quiet --std=c++17 --language=c++ --enable=warning,style,performance,portability \
   --inline-suppr --suppress=missingIncludeSystem --error-exitcode=1 \
-  "${includes[@]}" "${program_dirs[@]}"
+  "${includes[@]}" "${source_dirs[@]}"
 mapfile -t formatted < <(find bezier_* bspline_* tests bench tools -name '*.[ch]pp' 2>/dev/null | sort)
 echo "clang-format: ${#formatted[@]} files"
 clang-format --dry-run --Werror "${formatted[@]}"

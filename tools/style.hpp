@@ -1,0 +1,52 @@
+#ifndef CURVES_TOOLS_STYLE_HPP
+#define CURVES_TOOLS_STYLE_HPP
+
+// Colours, strokes and small drawing helpers shared by the figures.
+
+#include "svg.hpp"
+
+#include <string>
+#include <vector>
+
+inline const std::string curve_colour = "#1f77b4";
+inline const std::string polygon_colour = "#888888";
+inline const std::string point_colour = "#d62728";
+inline const std::string level1_colour = "#ff7f0e";
+inline const std::string level2_colour = "#2ca02c";
+inline const std::string data_colour = "#222222";
+
+inline const Stroke curve_stroke = {curve_colour, 2.5, ""};
+inline const Stroke polygon_stroke = {polygon_colour, 1.2, "6 4"};
+
+// Points per sampled curve.
+inline constexpr int samples = 200;
+
+// "(x, y)" to four significant digits, without the sign of a zero.
+std::string coordinates(double x, double y);
+
+// The polygon, dashed, with each vertex marked and named <name><index>.
+void draw_control_polygon(Figure& figure, const std::vector<Point2>& polygon, const char* name);
+
+// Samples the cubic B-spline over [knots[3], knots[n]]. Every basis function
+// vanishes at the last knot, where the clamped curve ends in its last
+// control point, so that point closes the sampled curve.
+template <typename Evaluate>
+std::vector<Point2> sample_bspline(const double* knots, int n, const double* x, const double* y,
+                                   Evaluate evaluate)
+{
+    std::vector<Point2> curve;
+    const double first = knots[3];
+    const double last = knots[n];
+    for (int i = 0; i < samples; ++i) {
+        const double u = first + (last - first) * i / samples;
+        double rx = 0.0;
+        double ry = 0.0;
+        double rz = 0.0;
+        evaluate(u, rx, ry, rz);
+        curve.push_back({rx, ry});
+    }
+    curve.push_back({x[n - 1], y[n - 1]});
+    return curve;
+}
+
+#endif
