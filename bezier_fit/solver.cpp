@@ -20,11 +20,16 @@ bool Matrix::forward_eliminate(Vector& b, std::int32_t n, std::int32_t k)
         return false;
     }
     if (k == n - 1) {
+        // The last step has no rows below it: it only scales, and sets the
+        // pivot to 1 rather than dividing it by itself.
         b.data[k] = b.data[k] / p;
         rows[k][k] = 1.0;
         return true;
     }
 
+    // Scale the pivot row so that its pivot is exactly 1; then each row below
+    // loses f times it, where f is its entry in the pivot column, which
+    // becomes f - f * 1 = +0 exactly. Columns left of k already hold zeros.
     for (std::int32_t j = k; j < n; ++j) {
         rows[k][j] = rows[k][j] / p;
     }
@@ -42,6 +47,9 @@ bool Matrix::forward_eliminate(Vector& b, std::int32_t n, std::int32_t k)
 
 void Matrix::back_substitute(Vector& b)
 {
+    // Column by column from the last, clear the entries above the unit
+    // diagonal; only b changes besides the cleared entry, since the rows
+    // below r hold zeros left of the diagonal.
     for (std::int32_t c = row_count - 1; c >= 1; --c) {
         for (std::int32_t r = c - 1; r >= 0; --r) {
             const double f = rows[r][c] / rows[c][c];

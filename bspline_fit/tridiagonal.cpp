@@ -5,6 +5,15 @@
 
 void setup_tridiagonal(const double* knots, int m, double* lower, double* diag, double* upper)
 {
+    // Interior row i: the cubic basis functions of d[i-1], d[i], d[i+1] at
+    // the knot u = knots[i+2]. With the knot intervals h0, h1 (left of u) and
+    // h2, h3 (right of u), and s = h1 + h2,
+    //
+    //   N[i-1](u) = h2^2 / ((h0 + s) s)
+    //   N[i+1](u) = h1^2 / ((s + h3) s)
+    //   N[i](u)   = ((h0 + h1) h2 / (h0 + s) + (h2 + h3) h1 / (s + h3)) / s,
+    //
+    // which add up to 1.
     for (int i = 2; i <= m - 2; ++i) {
         const double h0 = knots[i + 1] - knots[i];
         const double h1 = knots[i + 2] - knots[i + 1];
@@ -58,7 +67,7 @@ void exchange_tangents_and_end_points(double* values, int m)
 void solve_tridiagonal(const double* pivot, const double* mult, const double* upper, int m,
                        double* values, double* result)
 {
-    std::unique_ptr<double[]> work(new double[static_cast<std::size_t>(m + 1)]);
+    const std::unique_ptr<double[]> work(new double[static_cast<std::size_t>(m + 1)]);
     double* const w = work.get();
     exchange_tangents_and_end_points(values, m);
 

@@ -55,5 +55,6 @@ function(curves_add_run_target)
       COMMAND ${CMAKE_COMMAND} -E echo "==== ${program} ===="
       COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${program}>)
   endforeach()
-  add_custom_target(run ${commands} DEPENDS ${programs} USES_TERMINAL VERBATIM)
+  add_custom_target(run ${commands} DEPENDS ${programs}
+    COMMENT "Running every program" USES_TERMINAL VERBATIM)
 endfunction()
