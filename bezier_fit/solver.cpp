@@ -48,8 +48,9 @@ bool Matrix::forward_eliminate(Vector& b, std::int32_t n, std::int32_t k)
 void Matrix::back_substitute(Vector& b)
 {
     // Column by column from the last, clear the entries above the unit
-    // diagonal; only b changes besides the cleared entry, since the rows
-    // below r hold zeros left of the diagonal.
+    // diagonal by subtracting f times row c from row r. By then row c is the
+    // unit row (its entries right of the diagonal were cleared first, those
+    // left of it are zero), so besides the cleared entry only b(r) changes.
     for (std::int32_t c = row_count - 1; c >= 1; --c) {
         for (std::int32_t r = c - 1; r >= 0; --r) {
             const double f = rows[r][c] / rows[c][c];
