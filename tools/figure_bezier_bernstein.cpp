@@ -37,9 +37,7 @@ std::string bezier_bernstein_figure()
     draw_control_polygon(figure, polygon, "b");
 
     const Point3 r = bernstein_point(b, 0.4);
-    figure.marker({r.x, r.y}, 5.5, point_colour, "white");
-    figure.callout({r.x, r.y}, "r(0.4) = " + coordinates(r.x, r.y), -20, 100, Anchor::end,
-                   point_colour);
+    mark_result(figure, {r.x, r.y}, "r(0.4) = " + coordinates(r.x, r.y), -20, 100, Anchor::end);
 
     figure.legend_corner(Corner::bottom_left);
     figure.legend_line("curve r(t), 0 ≤ t ≤ 1", curve_stroke);

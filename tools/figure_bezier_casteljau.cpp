@@ -41,9 +41,7 @@ std::string bezier_casteljau_figure()
     for (const Vector3& p : level2) {
         figure.marker({p.x, p.y}, 4.0, level2_colour, "white");
     }
-    figure.marker({r.x, r.y}, 5.5, point_colour, "white");
-    figure.callout({r.x, r.y}, "r(0.4) = " + coordinates(r.x, r.y), -20, 100, Anchor::end,
-                   point_colour);
+    mark_result(figure, {r.x, r.y}, "r(0.4) = " + coordinates(r.x, r.y), -20, 100, Anchor::end);
 
     figure.legend_corner(Corner::bottom_left);
     figure.legend_line("curve r(t), 0 ≤ t ≤ 1", curve_stroke);

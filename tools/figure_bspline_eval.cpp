@@ -21,12 +21,7 @@ std::string bspline_eval_figure()
     figure.axes(1, 1, "x", "y");
     figure.polyline(sample_bspline(knots, n, x, y, evaluate), curve_stroke);
 
-    std::vector<Point2> polygon;
-    polygon.reserve(n);
-    for (int i = 0; i < n; ++i) {
-        polygon.push_back({x[i], y[i]});
-    }
-    draw_control_polygon(figure, polygon, "d");
+    draw_control_polygon(figure, points_of(x, y, n), "d");
 
     // The labels of the knot points sit on the free side of the curve.
     const struct {
@@ -48,8 +43,7 @@ std::string bspline_eval_figure()
     double ry = 0.0;
     double rz = 0.0;
     evaluate(1.5, rx, ry, rz);
-    figure.marker({rx, ry}, 5.5, point_colour, "white");
-    figure.label({rx, ry}, "r(1.5) = " + coordinates(rx, ry), 14, -8, Anchor::start, point_colour);
+    mark_result(figure, {rx, ry}, "r(1.5) = " + coordinates(rx, ry), 22, -14, Anchor::start);
 
     figure.legend_corner(Corner::top_right);
     figure.legend_line("curve, 0 ≤ u ≤ 4", curve_stroke);

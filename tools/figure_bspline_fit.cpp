@@ -29,11 +29,7 @@ std::string bspline_fit_figure()
     figure.axes(1, 1, "x", "y");
     figure.polyline(sample_bspline(knots, n, dx, dy, evaluate), curve_stroke);
 
-    std::vector<Point2> polygon;
-    polygon.reserve(n);
-    for (int i = 0; i < n; ++i) {
-        polygon.push_back({dx[i], dy[i]});
-    }
+    const std::vector<Point2> polygon = points_of(dx, dy, n);
     figure.polyline(polygon, polygon_stroke);
     for (int i = 0; i < n; ++i) {
         figure.marker(polygon[static_cast<std::size_t>(i)], 4.0, "white", polygon_colour);
@@ -71,9 +67,7 @@ std::string bspline_fit_figure()
     double ry = 0.0;
     double rz = 0.0;
     evaluate(1.5, rx, ry, rz);
-    figure.marker({rx, ry}, 5.5, point_colour, "white");
-    figure.callout({rx, ry}, "r(1.5) = " + coordinates(rx, ry), 45, -33, Anchor::start,
-                   point_colour);
+    mark_result(figure, {rx, ry}, "r(1.5) = " + coordinates(rx, ry), 45, -33, Anchor::start);
 
     figure.legend_corner(Corner::top_left);
     figure.legend_line("interpolating curve", curve_stroke);

@@ -18,3 +18,20 @@ void draw_control_polygon(Figure& figure, const std::vector<Point2>& polygon, co
                      "#555");
     }
 }
+
+std::vector<Point2> points_of(const double* x, const double* y, int n)
+{
+    std::vector<Point2> points;
+    points.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        points.push_back({x[i], y[i]});
+    }
+    return points;
+}
+
+void mark_result(Figure& figure, Point2 p, const std::string& text, double dx, double dy,
+                 Anchor anchor)
+{
+    figure.marker(p, 5.5, point_colour, "white");
+    figure.callout(p, text, dx, dy, anchor, point_colour);
+}

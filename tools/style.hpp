@@ -27,6 +27,14 @@ std::string coordinates(double x, double y);
 // The polygon, dashed, with each vertex marked and named <name><index>.
 void draw_control_polygon(Figure& figure, const std::vector<Point2>& polygon, const char* name);
 
+// The points (x[i], y[i]), i = 0 .. n-1.
+std::vector<Point2> points_of(const double* x, const double* y, int n);
+
+// The evaluated point of a figure: a red dot with a label at (dx, dy)
+// pixels, joined to it by a leader line.
+void mark_result(Figure& figure, Point2 p, const std::string& text, double dx, double dy,
+                 Anchor anchor);
+
 // Samples the cubic B-spline over [knots[3], knots[n]]. Every basis function
 // vanishes at the last knot, where the clamped curve ends in its last
 // control point, so that point closes the sampled curve.
