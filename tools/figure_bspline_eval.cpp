@@ -31,19 +31,13 @@ std::string bspline_eval_figure()
         Anchor anchor;
     } knot_points[] = {{1.0, -8, 16, Anchor::end}, {2.0, 10, -4, Anchor::start}};
     for (const auto& k : knot_points) {
-        double rx = 0.0;
-        double ry = 0.0;
-        double rz = 0.0;
-        evaluate(k.u, rx, ry, rz);
-        figure.marker({rx, ry}, 4.0, curve_colour, "white");
-        figure.label({rx, ry}, "u = " + std::to_string(static_cast<int>(k.u)), k.dx, k.dy, k.anchor,
+        const Point2 p = xy_at(evaluate, k.u);
+        figure.marker(p, 4.0, curve_colour, "white");
+        figure.label(p, "u = " + std::to_string(static_cast<int>(k.u)), k.dx, k.dy, k.anchor,
                      curve_colour);
     }
-    double rx = 0.0;
-    double ry = 0.0;
-    double rz = 0.0;
-    evaluate(1.5, rx, ry, rz);
-    mark_result(figure, {rx, ry}, "r(1.5) = " + coordinates(rx, ry), 22, -14, Anchor::start);
+    const Point2 r = xy_at(evaluate, 1.5);
+    mark_result(figure, r, "r(1.5) = " + coordinates(r.x, r.y), 22, -14, Anchor::start);
 
     figure.legend_corner(Corner::top_right);
     figure.legend_line("curve, 0 ≤ u ≤ 4", curve_stroke);

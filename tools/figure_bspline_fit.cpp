@@ -63,11 +63,8 @@ std::string bspline_fit_figure()
         figure.label(p, "p" + std::to_string(i), data_dx[i], -8, data_anchor[i], data_colour);
     }
 
-    double rx = 0.0;
-    double ry = 0.0;
-    double rz = 0.0;
-    evaluate(1.5, rx, ry, rz);
-    mark_result(figure, {rx, ry}, "r(1.5) = " + coordinates(rx, ry), 45, -33, Anchor::start);
+    const Point2 r = xy_at(evaluate, 1.5);
+    mark_result(figure, r, "r(1.5) = " + coordinates(r.x, r.y), 45, -33, Anchor::start);
 
     figure.legend_corner(Corner::top_left);
     figure.legend_line("interpolating curve", curve_stroke);

@@ -35,6 +35,16 @@ std::vector<Point2> points_of(const double* x, const double* y, int n);
 void mark_result(Figure& figure, Point2 p, const std::string& text, double dx, double dy,
                  Anchor anchor);
 
+// (x, y) of the curve point that evaluate(u, rx, ry, rz) computes.
+template <typename Evaluate> Point2 xy_at(Evaluate evaluate, double u)
+{
+    double rx = 0.0;
+    double ry = 0.0;
+    double rz = 0.0;
+    evaluate(u, rx, ry, rz);
+    return {rx, ry};
+}
+
 // Samples the cubic B-spline over [knots[3], knots[n]]. Every basis function
 // vanishes at the last knot, where the clamped curve ends in its last
 // control point, so that point closes the sampled curve.
@@ -43,15 +53,11 @@ std::vector<Point2> sample_bspline(const double* knots, int n, const double* x, 
                                    Evaluate evaluate)
 {
     std::vector<Point2> curve;
+    curve.reserve(samples + 1);
     const double first = knots[3];
     const double last = knots[n];
     for (int i = 0; i < samples; ++i) {
-        const double u = first + (last - first) * i / samples;
-        double rx = 0.0;
-        double ry = 0.0;
-        double rz = 0.0;
-        evaluate(u, rx, ry, rz);
-        curve.push_back({rx, ry});
+        curve.push_back(xy_at(evaluate, first + (last - first) * i / samples));
     }
     curve.push_back({x[n - 1], y[n - 1]});
     return curve;
