@@ -2,10 +2,13 @@
 // reports the control points, the parameter and the curve point.
 #include "bernstein.hpp"
 
+#include <cstdlib>
 #include <iostream>
 
 int main()
 {
+    write_stdout_in_binary_mode();
+
     Point3 b[4];
     b[0].set(0.0, 0.0, 0.0);
     b[1].set(2.0, 4.0, 0.0);
@@ -25,5 +28,5 @@ int main()
     std::cout << "r(" << drop_zero_sign(t) << ") = ( " << drop_zero_sign(r.x) << " , "
               << drop_zero_sign(r.y) << " , " << drop_zero_sign(r.z) << " )" << std::endl;
     std::cout << std::endl;
-    return 0;
+    return report_written("bezier_bernstein") ? EXIT_SUCCESS : EXIT_FAILURE;
 }

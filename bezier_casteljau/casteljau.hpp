@@ -3,6 +3,15 @@
 
 #include "vector3.hpp"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 // (1 - t) a + t b: t = 0 gives a, t = 1 gives b. Both products are rounded
 // to double before they are added.
 Vector3 interpolate(Vector3 a, Vector3 b, double t);
@@ -19,6 +28,27 @@ Vector3 casteljau_point(const Vector3* b, Vector3* level1, Vector3* level2, doub
 inline double drop_zero_sign(double v)
 {
     return v == 0.0 ? 0.0 : v;
+}
+
+// Makes standard output carry the report's bytes unchanged. On Windows the
+// C runtime opens it in text mode, which writes each "\n" as "\r\n".
+inline void write_stdout_in_binary_mode()
+{
+#ifdef _WIN32
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
+}
+
+// Flushes standard output and tells whether the whole report reached it.
+// If not, writes "<program>: write error: <reason>" to standard error.
+inline bool report_written(const char* program)
+{
+    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) {
+        return true;
+    }
+    const int reason = errno;
+    std::fprintf(stderr, "%s: write error: %s\n", program, std::strerror(reason));
+    return false;
 }
 
 #endif

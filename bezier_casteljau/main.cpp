@@ -3,10 +3,13 @@
 #include "casteljau.hpp"
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 int main()
 {
+    write_stdout_in_binary_mode();
+
     const std::unique_ptr<Vector3[]> b(new Vector3[4]);
     const std::unique_ptr<Vector3[]> level1(new Vector3[3]);
     const std::unique_ptr<Vector3[]> level2(new Vector3[2]);
@@ -29,5 +32,5 @@ int main()
 
     std::printf("%0.4f\t%0.4f\t%0.4f\n", drop_zero_sign(r.x), drop_zero_sign(r.y),
                 drop_zero_sign(r.z));
-    return 0;
+    return report_written("bezier_casteljau") ? EXIT_SUCCESS : EXIT_FAILURE;
 }

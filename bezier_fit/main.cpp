@@ -10,6 +10,8 @@
 
 int main()
 {
+    write_stdout_in_binary_mode();
+
     const std::int32_t n = 4;
     Matrix a(n, n);
     Vector b(n);
@@ -27,5 +29,7 @@ int main()
         b.data[i] = system[i][n];
     }
 
-    return solve_and_report(a, b, n) ? EXIT_SUCCESS : EXIT_FAILURE;
+    const bool solved = solve_and_report(a, b, n);
+    const bool written = report_written("bezier_fit");
+    return solved && written ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -4,10 +4,13 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 int main()
 {
+    write_stdout_in_binary_mode();
+
     const int n = 6;
     const std::unique_ptr<double[]> t_storage(new double[static_cast<std::size_t>(n + 4)]);
     const std::unique_ptr<double[]> x_storage(new double[static_cast<std::size_t>(n)]);
@@ -50,5 +53,5 @@ int main()
     std::printf("[Solution]\n\n");
     std::printf("r(u*) = r(%lf) = (%lf, %lf, %lf)\n\n", drop_zero_sign(u), drop_zero_sign(rx),
                 drop_zero_sign(ry), drop_zero_sign(rz));
-    return 0;
+    return report_written("bspline_eval") ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -1,6 +1,15 @@
 #ifndef CURVES_BSPLINE_FIT_INTERPOLATE_HPP
 #define CURVES_BSPLINE_FIT_INTERPOLATE_HPP
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 // The clamped cubic B-spline with n control points through the data points
 // of the value arrays vx, vy, vz (n doubles each, in the order start
 // tangent, data points, end tangent): fills knots (n + 4 doubles) and the
@@ -20,6 +29,27 @@ void evaluate_bspline(const double* dx, const double* dy, const double* dz, int 
 inline double drop_zero_sign(double v)
 {
     return v == 0.0 ? 0.0 : v;
+}
+
+// Makes standard output carry the report's bytes unchanged. On Windows the
+// C runtime opens it in text mode, which writes each "\n" as "\r\n".
+inline void write_stdout_in_binary_mode()
+{
+#ifdef _WIN32
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
+}
+
+// Flushes standard output and tells whether the whole report reached it.
+// If not, writes "<program>: write error: <reason>" to standard error.
+inline bool report_written(const char* program)
+{
+    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) {
+        return true;
+    }
+    const int reason = errno;
+    std::fprintf(stderr, "%s: write error: %s\n", program, std::strerror(reason));
+    return false;
 }
 
 #endif

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -17,6 +18,8 @@ std::unique_ptr<double[]> new_doubles(int count)
 
 int main()
 {
+    write_stdout_in_binary_mode();
+
     const int point_count = 4;
     const int n = point_count + 2;
 
@@ -91,5 +94,5 @@ int main()
     std::printf("r(u*) = r(%lf) = (%lf, %lf, %lf)\n\n", drop_zero_sign(u), drop_zero_sign(rx),
                 drop_zero_sign(ry), drop_zero_sign(rz));
 
-    return 0;
+    return report_written("bspline_fit") ? EXIT_SUCCESS : EXIT_FAILURE;
 }
