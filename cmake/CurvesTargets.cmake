@@ -20,15 +20,32 @@ endfunction()
 # curves_golden_test(<name>)
 #
 # Runs the program <name> and compares its whole standard output, byte for
-# byte, with tests/golden/<name>.txt; a mismatch prints a unified diff.
+# byte, with tests/golden/<name>.txt; the run must exit 0 and write nothing
+# to standard error. A mismatch prints a unified diff and the first
+# differing byte.
 function(curves_golden_test name)
   add_test(NAME ${name}.golden_report
     COMMAND ${CMAKE_COMMAND}
-      -DPROGRAM=$<TARGET_FILE:${name}>
-      "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
+      "-DCOMMAND=${CMAKE_CROSSCOMPILING_EMULATOR};$<TARGET_FILE:${name}>"
       -DEXPECTED=${PROJECT_SOURCE_DIR}/tests/golden/${name}.txt
       -DACTUAL=${CMAKE_CURRENT_BINARY_DIR}/${name}.actual.txt
       -P ${PROJECT_SOURCE_DIR}/cmake/CompareOutput.cmake)
+  set_tests_properties(${name}.golden_report PROPERTIES LABELS ${name})
+endfunction()
+
+# curves_write_error_tests(<name>)
+#
+# Runs the program <name> with standard output on /dev/full, closed, and on
+# a pipe without a reader: each run must exit 1 and name the program and the
+# reason in one line on standard error (cmake/WriteError.sh).
+function(curves_write_error_tests name)
+  foreach(test_case IN ITEMS full closed broken-pipe)
+    add_test(NAME ${name}.write_error.${test_case}
+      COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/WriteError.sh ${test_case} ${name}
+        ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${name}>)
+    set_tests_properties(${name}.write_error.${test_case} PROPERTIES
+      LABELS ${name} SKIP_RETURN_CODE 77)
+  endforeach()
 endfunction()
 
 # curves_memcheck_test(<name>)
@@ -43,7 +60,7 @@ function(curves_memcheck_test name)
       -DPROGRAM=$<TARGET_FILE:${name}>
       -DLOG=${CMAKE_CURRENT_BINARY_DIR}/${name}.memcheck.log
       -P ${PROJECT_SOURCE_DIR}/cmake/Memcheck.cmake)
-  set_tests_properties(${name}.memcheck PROPERTIES LABELS memcheck)
+  set_tests_properties(${name}.memcheck PROPERTIES LABELS "memcheck;${name}")
 endfunction()
 
 # A custom target `run` that runs every program defined so far.

@@ -1,0 +1,78 @@
+#!/bin/sh
+# WriteError.sh <case> <name> <command>...
+#
+# Runs the command (a program, or an emulator and a program) with standard
+# output where the report cannot be written, and fails unless the command
+# exits with status 1 and writes exactly one line to standard error,
+# "<name>: write error: <reason>", with a reason that names a failure.
+#
+# Cases:
+#   full         standard output on /dev/full (every write: ENOSPC)
+#   closed       standard output closed (EBADF)
+#   broken-pipe  standard output a pipe whose read end was closed before the
+#                command started, with SIGPIPE ignored (EPIPE)
+#
+# Exits 77, which the test treats as skipped, where /dev/full is missing.
+set -u
+test_case=$1
+name=$2
+shift 2
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+errors=$work/stderr
+
+case $test_case in
+full)
+  if [ ! -c /dev/full ]; then
+    echo "skipped: this system has no /dev/full"
+    exit 77
+  fi
+  "$@" >/dev/full 2>"$errors"
+  status=$?
+  ;;
+closed)
+  "$@" >&- 2>"$errors"
+  status=$?
+  ;;
+broken-pipe)
+  # Opening the FIFO for reading and writing first lets the write-only open
+  # return at once; closing that descriptor leaves a pipe with no reader.
+  mkfifo "$work/pipe"
+  exec 3<>"$work/pipe"
+  exec 4>"$work/pipe"
+  exec 3<&-
+  trap '' PIPE
+  "$@" >&4 2>"$errors"
+  status=$?
+  exec 4>&-
+  ;;
+*)
+  echo "unknown case: $test_case"
+  exit 2
+  ;;
+esac
+
+echo "exit status: $status"
+echo "standard error:"
+cat "$errors"
+
+failed=0
+if [ "$status" -ne 1 ]; then
+  echo "FAILED: expected exit status 1"
+  failed=1
+fi
+lines=$(wc -l <"$errors")
+if [ "$lines" -ne 1 ]; then
+  echo "FAILED: expected exactly one line on standard error, got $lines"
+  failed=1
+fi
+if ! grep -q "^$name: write error: [A-Za-z]" "$errors"; then
+  echo "FAILED: expected \"$name: write error: <reason>\""
+  failed=1
+fi
+if grep -q -i -e ': Success$' -e ': No error$' "$errors"; then
+  echo "FAILED: the reason does not name the failure"
+  failed=1
+fi
+exit $failed
