@@ -1,5 +1,7 @@
 #include "bernstein.hpp"
 
+#include "same_double.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -26,9 +28,9 @@ protected:
 TEST_F(BernsteinExample, PointAtPointFourIsExact)
 {
     const Point3 r = bernstein_point(b, 0.4);
-    EXPECT_EQ(r.x, 2.6880000000000006);
-    EXPECT_EQ(r.y, 0.9280000000000002);
-    EXPECT_EQ(r.z, 0.0);
+    EXPECT_SAME_DOUBLE(r.x, 2.6880000000000006);
+    EXPECT_SAME_DOUBLE(r.y, 0.9280000000000002);
+    EXPECT_SAME_DOUBLE(r.z, 0.0);
     EXPECT_FALSE(std::signbit(r.z));
 }
 
@@ -50,30 +52,30 @@ TEST_F(BernsteinExample, PointsAlongTheCurveAreExact)
     };
     for (const Case& c : cases) {
         const Point3 r = bernstein_point(b, c.t);
-        EXPECT_EQ(r.x, c.x) << "t = " << c.t;
-        EXPECT_EQ(r.y, c.y) << "t = " << c.t;
-        EXPECT_EQ(r.z, 0.0) << "t = " << c.t;
+        EXPECT_SAME_DOUBLE(r.x, c.x) << "t = " << c.t;
+        EXPECT_SAME_DOUBLE(r.y, c.y) << "t = " << c.t;
+        EXPECT_SAME_DOUBLE(r.z, 0.0) << "t = " << c.t;
     }
 }
 
 TEST_F(BernsteinExample, EndsOfTheCurveAreTheEndControlPoints)
 {
     const Point3 start = bernstein_point(b, 0.0);
-    EXPECT_EQ(start.x, b[0].x);
-    EXPECT_EQ(start.y, b[0].y);
-    EXPECT_EQ(start.z, b[0].z);
+    EXPECT_SAME_DOUBLE(start.x, b[0].x);
+    EXPECT_SAME_DOUBLE(start.y, b[0].y);
+    EXPECT_SAME_DOUBLE(start.z, b[0].z);
 
     const Point3 end = bernstein_point(b, 1.0);
-    EXPECT_EQ(end.x, b[3].x);
-    EXPECT_EQ(end.y, b[3].y);
-    EXPECT_EQ(end.z, b[3].z);
+    EXPECT_SAME_DOUBLE(end.x, b[3].x);
+    EXPECT_SAME_DOUBLE(end.y, b[3].y);
+    EXPECT_SAME_DOUBLE(end.z, b[3].z);
 }
 
 TEST_F(BernsteinExample, ParameterOutsideTheUnitIntervalExtrapolates)
 {
     // The cubic through the polygon, x(t) = 6t + 3t^2 - 3t^3, at t = 2.
     const Point3 r = bernstein_point(b, 2.0);
-    EXPECT_EQ(r.x, 0.0);
+    EXPECT_SAME_DOUBLE(r.x, 0.0);
 }
 
 TEST(BernsteinPrinting, ZeroIsWrittenWithoutSign)

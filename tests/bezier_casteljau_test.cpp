@@ -1,5 +1,7 @@
 #include "casteljau.hpp"
 
+#include "same_double.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,9 +12,9 @@ namespace {
 
 void expect_vector_eq(const Vector3& actual, double x, double y, double z)
 {
-    EXPECT_EQ(actual.x, x);
-    EXPECT_EQ(actual.y, y);
-    EXPECT_EQ(actual.z, z);
+    EXPECT_SAME_DOUBLE(actual.x, x);
+    EXPECT_SAME_DOUBLE(actual.y, y);
+    EXPECT_SAME_DOUBLE(actual.z, z);
 }
 
 TEST(Vector3Operators, LeaveOperandsUnchanged)
@@ -33,9 +35,9 @@ TEST(Vector3Operators, ScalarOnEitherSideGivesTheSameProduct)
     for (const double s : {0.4, 0.6, -0.0, 1e10, -7.25}) {
         const Vector3 left = s * v;
         const Vector3 right = v * s;
-        EXPECT_EQ(left.x, right.x) << s;
-        EXPECT_EQ(left.y, right.y) << s;
-        EXPECT_EQ(left.z, right.z) << s;
+        EXPECT_SAME_DOUBLE(left.x, right.x) << s;
+        EXPECT_SAME_DOUBLE(left.y, right.y) << s;
+        EXPECT_SAME_DOUBLE(left.z, right.z) << s;
     }
 }
 

@@ -1,6 +1,8 @@
 #include "matrix.hpp"
 #include "solver.hpp"
 
+#include "same_double.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -63,9 +65,7 @@ void expect_rows_identical(const Matrix& m, const Rows& expected)
     for (std::int32_t i = 0; i < m.row_count; ++i) {
         for (std::int32_t j = 0; j < m.column_count; ++j) {
             const double want = expected[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
-            EXPECT_EQ(m.rows[i][j], want) << "element (" << i << ", " << j << ")";
-            EXPECT_EQ(std::signbit(m.rows[i][j]), std::signbit(want))
-                << "sign of element (" << i << ", " << j << ")";
+            EXPECT_SAME_DOUBLE(m.rows[i][j], want) << "element (" << i << ", " << j << ")";
         }
     }
 }
@@ -101,7 +101,7 @@ TEST(MatrixStorage, CopiesDenoteTheSameElements)
     Matrix m = make_matrix({{1.0, 2.0}, {3.0, 4.0}}, 2);
     Matrix copy = m;
     copy.rows[1][0] = 7.0;
-    EXPECT_EQ(m.rows[1][0], 7.0);
+    EXPECT_SAME_DOUBLE(m.rows[1][0], 7.0);
 }
 
 TEST(MatrixPrint, WritesEachElementFollowedByATab)
@@ -153,7 +153,7 @@ TEST(VectorReverse, ReversesTheElementOrder)
     for (const std::vector<double>& values : cases) {
         Vector v = make_vector(values);
         v.reverse();
-        EXPECT_EQ(elements(v), std::vector<double>(values.rbegin(), values.rend()));
+        EXPECT_SAME_DOUBLES(elements(v), std::vector<double>(values.rbegin(), values.rend()));
         EXPECT_EQ(v.count, static_cast<std::int32_t>(values.size()));
     }
 }
@@ -166,10 +166,10 @@ TEST(VectorAssign, CopiesIntoStorageOfItsOwn)
     const Vector returned = target.assign(source);
 
     EXPECT_EQ(target.count, 3);
-    EXPECT_EQ(elements(target), elements(source));
+    EXPECT_SAME_DOUBLES(elements(target), elements(source));
     EXPECT_NE(target.data.get(), source.data.get());
     source.data[0] = 100.0;
-    EXPECT_EQ(target.data[0], 1.0);
+    EXPECT_SAME_DOUBLE(target.data[0], 1.0);
 
     // The result is a handle on the source, not on this vector.
     EXPECT_EQ(returned.count, 3);
@@ -181,8 +181,8 @@ TEST(VectorAssign, AssigningToItselfKeepsTheElements)
     Vector v = make_vector({4.0, 5.0, 6.0, 7.0});
     const Vector returned = v.assign(v);
     EXPECT_EQ(v.count, 4);
-    EXPECT_EQ(elements(v), (std::vector<double>{4.0, 5.0, 6.0, 7.0}));
-    EXPECT_EQ(elements(returned), (std::vector<double>{4.0, 5.0, 6.0, 7.0}));
+    EXPECT_SAME_DOUBLES(elements(v), (std::vector<double>{4.0, 5.0, 6.0, 7.0}));
+    EXPECT_SAME_DOUBLES(elements(returned), (std::vector<double>{4.0, 5.0, 6.0, 7.0}));
 }
 
 TEST(VectorAssign, AssigningFromACopyOfItselfKeepsTheElements)
@@ -190,7 +190,7 @@ TEST(VectorAssign, AssigningFromACopyOfItselfKeepsTheElements)
     Vector v = make_vector({4.0, 5.0});
     const Vector alias = v;
     v.assign(alias);
-    EXPECT_EQ(elements(v), (std::vector<double>{4.0, 5.0}));
+    EXPECT_SAME_DOUBLES(elements(v), (std::vector<double>{4.0, 5.0}));
 }
 
 // ---------------------------------------------------------------------------
@@ -220,7 +220,7 @@ TEST_F(CollocationSystem, ForwardEliminationLeavesAUnitUpperTriangle)
 {
     ASSERT_TRUE(a.forward_eliminate(b, 4, 0));
     expect_rows_identical(a, eliminated);
-    EXPECT_EQ(elements(b), eliminated_b);
+    EXPECT_SAME_DOUBLES(elements(b), eliminated_b);
 }
 
 TEST_F(CollocationSystem, BackSubstitutionLeavesTheIdentityAndTheSolution)
@@ -228,7 +228,8 @@ TEST_F(CollocationSystem, BackSubstitutionLeavesTheIdentityAndTheSolution)
     ASSERT_TRUE(a.forward_eliminate(b, 4, 0));
     a.back_substitute(b);
     expect_rows_identical(a, {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}});
-    EXPECT_EQ(elements(b), (std::vector<double>{0.0, 2.0, 5.0 + std::ldexp(1.0, -49), 6.0}));
+    EXPECT_SAME_DOUBLES(elements(b),
+                        (std::vector<double>{0.0, 2.0, 5.0 + std::ldexp(1.0, -49), 6.0}));
     EXPECT_FALSE(std::signbit(b.data[0]));
 }
 
@@ -258,7 +259,7 @@ TEST_F(CollocationSystem, ZeroInTheLastPivotIsAnErrorAfterTheEarlierSteps)
     Rows expected = eliminated;
     expected[3][3] = 0.0;
     expect_rows_identical(a, expected);
-    EXPECT_EQ(elements(b), eliminated_b);
+    EXPECT_SAME_DOUBLES(elements(b), eliminated_b);
 }
 
 TEST(ForwardEliminate, UnusablePivotStopsTheStepUnchanged)
@@ -267,10 +268,10 @@ TEST(ForwardEliminate, UnusablePivotStopsTheStepUnchanged)
         Matrix m = make_matrix({{pivot, 2.0}, {3.0, 4.0}}, 2);
         Vector rhs = make_vector({5.0, 6.0});
         EXPECT_FALSE(m.forward_eliminate(rhs, 2, 0)) << pivot;
-        EXPECT_EQ(m.rows[0][1], 2.0);
-        EXPECT_EQ(m.rows[1][0], 3.0);
-        EXPECT_EQ(m.rows[1][1], 4.0);
-        EXPECT_EQ(elements(rhs), (std::vector<double>{5.0, 6.0}));
+        EXPECT_SAME_DOUBLE(m.rows[0][1], 2.0);
+        EXPECT_SAME_DOUBLE(m.rows[1][0], 3.0);
+        EXPECT_SAME_DOUBLE(m.rows[1][1], 4.0);
+        EXPECT_SAME_DOUBLES(elements(rhs), (std::vector<double>{5.0, 6.0}));
     }
 }
 
@@ -279,12 +280,12 @@ TEST(ForwardEliminate, OrderOneDividesAndSetsTheDiagonalToOne)
     Matrix m = make_matrix({{3.0}}, 1);
     Vector b = make_vector({1.0});
     ASSERT_TRUE(m.forward_eliminate(b, 1, 0));
-    EXPECT_EQ(m.rows[0][0], 1.0);
-    EXPECT_EQ(b.data[0], 1.0 / 3.0);
+    EXPECT_SAME_DOUBLE(m.rows[0][0], 1.0);
+    EXPECT_SAME_DOUBLE(b.data[0], 1.0 / 3.0);
 
     m.back_substitute(b);
-    EXPECT_EQ(m.rows[0][0], 1.0);
-    EXPECT_EQ(b.data[0], 1.0 / 3.0);
+    EXPECT_SAME_DOUBLE(m.rows[0][0], 1.0);
+    EXPECT_SAME_DOUBLE(b.data[0], 1.0 / 3.0);
 }
 
 // Systems of order 1 to 8 with a known solution: a strictly diagonally
@@ -317,7 +318,7 @@ TEST(EliminationSolve, RecoversKnownSolutionsOfLargerSystems)
             EXPECT_NEAR(b.data[i], want, 1e-12 * std::fmax(1.0, std::fabs(want)))
                 << "n = " << n << ", i = " << i;
             for (std::int32_t j = 0; j < n; ++j) {
-                EXPECT_EQ(a.rows[i][j], i == j ? 1.0 : 0.0) << "n = " << n;
+                EXPECT_SAME_DOUBLE(a.rows[i][j], i == j ? 1.0 : 0.0) << "n = " << n;
             }
         }
     }

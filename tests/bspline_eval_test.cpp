@@ -1,6 +1,8 @@
 #include "basis.hpp"
 #include "curve.hpp"
 
+#include "same_double.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -47,7 +49,7 @@ TEST(BsplineBasis, ValuesOverTheExampleKnots)
         {5.0, 4, {0, 0, 0, 0, 0, 0}},
     };
     for (const BasisCase& c : cases) {
-        EXPECT_EQ(basis_values(c.order, c.u, example_knots, 10), c.values)
+        EXPECT_SAME_DOUBLES(basis_values(c.order, c.u, example_knots, 10), c.values)
             << "u = " << c.u << ", order " << c.order;
     }
 }
@@ -58,14 +60,15 @@ TEST(BsplineBasis, CubicValuesAtOnePointFiveSumToExactlyOne)
     for (const double value : basis_values(4, 1.5, example_knots, 10)) {
         sum += value;
     }
-    EXPECT_EQ(sum, 1.0);
+    EXPECT_SAME_DOUBLE(sum, 1.0);
 }
 
 TEST(BsplineBasis, EmptyIntervalsGiveZeroEverywhere)
 {
     for (double u = -1.0; u <= 5.0; u += 0.125) {
         for (const int i : {0, 1, 2, 6, 7, 8}) {
-            EXPECT_EQ(bspline_basis(i, 1, u, example_knots), 0.0) << "i = " << i << ", u = " << u;
+            EXPECT_SAME_DOUBLE(bspline_basis(i, 1, u, example_knots), 0.0)
+                << "i = " << i << ", u = " << u;
         }
     }
 }
@@ -104,9 +107,9 @@ TEST(BsplineCurvePoint, ExampleCurveAtOnePointFive)
     double ry = -1.0;
     double rz = -1.0;
     bspline_curve_point(x, y, z, 6, 1.5, example_knots, rx, ry, rz);
-    EXPECT_EQ(rx, 1.965277777777778);
-    EXPECT_EQ(ry, 1.2395833333333335);
-    EXPECT_EQ(rz, 0.0);
+    EXPECT_SAME_DOUBLE(rx, 1.965277777777778);
+    EXPECT_SAME_DOUBLE(ry, 1.2395833333333335);
+    EXPECT_SAME_DOUBLE(rz, 0.0);
     EXPECT_FALSE(std::signbit(rz));
 }
 

@@ -3,6 +3,8 @@
 #include "knots.hpp"
 #include "tridiagonal.hpp"
 
+#include "same_double.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -62,9 +64,9 @@ const Point example_end = {1, 1, 0};
 
 TEST(PointDistance, IsTheEuclideanDistance)
 {
-    EXPECT_EQ(point_distance(1, 2, 3, 4, 6, 15), 13.0);
-    EXPECT_EQ(point_distance(4, 6, 15, 1, 2, 3), 13.0);
-    EXPECT_EQ(point_distance(-1, -1, -1, -1, -1, -1), 0.0);
+    EXPECT_SAME_DOUBLE(point_distance(1, 2, 3, 4, 6, 15), 13.0);
+    EXPECT_SAME_DOUBLE(point_distance(4, 6, 15, 1, 2, 3), 13.0);
+    EXPECT_SAME_DOUBLE(point_distance(-1, -1, -1, -1, -1, -1), 0.0);
 }
 
 TEST(BuildKnots, FollowTheSquareRootOfTheChordRatios)
@@ -84,14 +86,14 @@ TEST(BuildKnots, FollowTheSquareRootOfTheChordRatios)
          {0, 0, 0, 0, 1, 3, 7, 15, 15, 15, 15}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(knots_of(c.points), c.knots) << c.name;
+        EXPECT_SAME_DOUBLES(knots_of(c.points), c.knots) << c.name;
     }
 }
 
 TEST(BuildKnots, TangentsHaveNoInfluence)
 {
     const std::vector<double> knots = knots_of(example_points, example_start, example_end);
-    EXPECT_EQ(knots_of(example_points, {-7, 1e9, 3}, {0.5, NAN, -2}), knots);
+    EXPECT_SAME_DOUBLES(knots_of(example_points, {-7, 1e9, 3}, {0.5, NAN, -2}), knots);
 }
 
 TEST(BuildKnots, OffsetAndScaleChangeOnlyRounding)
@@ -173,9 +175,9 @@ TEST_F(ExampleSystem, ControlPointsPerCoordinate)
     expect_near_fractions(dx.data(), {0, 1.0 / 3, 11.0 / 6, -11.0 / 6, 11.0 / 3, 4}, "dx");
     expect_near_fractions(dy.data(), {0, 0, 83.0 / 66, 113.0 / 66, 17.0 / 3, 6}, "dy");
     for (int i = 0; i <= m; ++i) {
-        EXPECT_EQ(dz[static_cast<std::size_t>(i)], 0.0) << i;
-        EXPECT_EQ(std::signbit(dz[static_cast<std::size_t>(i)]), i == m - 1)
-            << "sign of dz[" << i << "]";
+        // d[4].z is -0: (+0 - 3 * +0) / -3, over the negative pivot of its row.
+        EXPECT_SAME_DOUBLE(dz[static_cast<std::size_t>(i)], i == m - 1 ? -0.0 : 0.0)
+            << "dz[" << i << "]";
     }
 }
 
@@ -185,9 +187,9 @@ TEST_F(ExampleSystem, SolveRestoresTheValueOrder)
     solve(values.x);
     solve(values.y);
     solve(values.z);
-    EXPECT_EQ(values.x, before.x);
-    EXPECT_EQ(values.y, before.y);
-    EXPECT_EQ(values.z, before.z);
+    EXPECT_SAME_DOUBLES(values.x, before.x);
+    EXPECT_SAME_DOUBLES(values.y, before.y);
+    EXPECT_SAME_DOUBLES(values.z, before.z);
 }
 
 // Interior rows over uneven knots; the last bits follow the order in which
@@ -210,9 +212,9 @@ TEST(SetupTridiagonal, InteriorRowsOverUnevenKnots)
         {0.10108056797767925, 0.5258632746971292, 0.3730561573251915},
     };
     for (int i = 2; i <= m - 2; ++i) {
-        EXPECT_EQ(lower[i], expected[i - 2][0]) << "row " << i;
-        EXPECT_EQ(diag[i], expected[i - 2][1]) << "row " << i;
-        EXPECT_EQ(upper[i], expected[i - 2][2]) << "row " << i;
+        EXPECT_SAME_DOUBLE(lower[i], expected[i - 2][0]) << "row " << i;
+        EXPECT_SAME_DOUBLE(diag[i], expected[i - 2][1]) << "row " << i;
+        EXPECT_SAME_DOUBLE(upper[i], expected[i - 2][2]) << "row " << i;
         EXPECT_NEAR(lower[i] + diag[i] + upper[i], 1.0, 1e-15) << "row " << i;
     }
 }
@@ -222,9 +224,8 @@ TEST(SwapDoubles, ExchangesBitForBit)
     double a = -0.0;
     double b = 2.5;
     swap_doubles(&a, &b);
-    EXPECT_EQ(a, 2.5);
-    EXPECT_EQ(b, 0.0);
-    EXPECT_TRUE(std::signbit(b));
+    EXPECT_SAME_DOUBLE(a, 2.5);
+    EXPECT_SAME_DOUBLE(b, -0.0);
 }
 
 // ---------------------------------------------------------------------------
@@ -281,10 +282,10 @@ TEST(InterpolateBspline, CurvePassesThroughTheDataWithTheGivenEndTangents)
         interpolate_bspline(values.x.data(), values.y.data(), values.z.data(), n, knots.data(),
                             dx.data(), dy.data(), dz.data());
 
-        EXPECT_EQ(values.x, before.x);
-        EXPECT_EQ(values.y, before.y);
-        EXPECT_EQ(values.z, before.z);
-        EXPECT_EQ(knots_of(c.points), knots);
+        EXPECT_SAME_DOUBLES(values.x, before.x);
+        EXPECT_SAME_DOUBLES(values.y, before.y);
+        EXPECT_SAME_DOUBLES(values.z, before.z);
+        EXPECT_SAME_DOUBLES(knots_of(c.points), knots);
 
         double size = 1.0;
         for (const Point& p : c.points) {
@@ -294,13 +295,13 @@ TEST(InterpolateBspline, CurvePassesThroughTheDataWithTheGivenEndTangents)
 
         // The end points exactly; the last one lies at the last knot, where
         // every basis function vanishes, so it is checked on d[m].
-        EXPECT_EQ(dx[0], c.points.front().x);
-        EXPECT_EQ(dy[0], c.points.front().y);
-        EXPECT_EQ(dz[0], c.points.front().z);
+        EXPECT_SAME_DOUBLE(dx[0], c.points.front().x);
+        EXPECT_SAME_DOUBLE(dy[0], c.points.front().y);
+        EXPECT_SAME_DOUBLE(dz[0], c.points.front().z);
         const auto last = static_cast<std::size_t>(m);
-        EXPECT_EQ(dx[last], c.points.back().x);
-        EXPECT_EQ(dy[last], c.points.back().y);
-        EXPECT_EQ(dz[last], c.points.back().z);
+        EXPECT_SAME_DOUBLE(dx[last], c.points.back().x);
+        EXPECT_SAME_DOUBLE(dy[last], c.points.back().y);
+        EXPECT_SAME_DOUBLE(dz[last], c.points.back().z);
 
         for (std::size_t k = 0; k + 1 < c.points.size(); ++k) {
             double r[3];
@@ -328,8 +329,8 @@ TEST(InterpolateBspline, ExampleCurvePointAtOnePointFive)
     double dy[6];
     double dz[6];
     interpolate_bspline(values.x.data(), values.y.data(), values.z.data(), 6, knots, dx, dy, dz);
-    EXPECT_EQ(std::vector<double>(knots, knots + 10),
-              (std::vector<double>{0, 0, 0, 0, 1, 2, 4, 4, 4, 4}));
+    EXPECT_SAME_DOUBLES(std::vector<double>(knots, knots + 10),
+                        (std::vector<double>{0, 0, 0, 0, 1, 2, 4, 4, 4, 4}));
 
     double rx = 0;
     double ry = 0;
@@ -337,7 +338,7 @@ TEST(InterpolateBspline, ExampleCurvePointAtOnePointFive)
     evaluate_bspline(dx, dy, dz, 6, 1.5, knots, rx, ry, rz);
     EXPECT_DOUBLE_EQ(rx, 15.0 / 32);
     EXPECT_DOUBLE_EQ(ry, 509.0 / 352);
-    EXPECT_EQ(rz, 0.0);
+    EXPECT_SAME_DOUBLE(rz, 0.0);
 }
 
 TEST(BsplineFitPrinting, NegativeZeroIsWrittenWithoutSign)
