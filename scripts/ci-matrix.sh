@@ -12,7 +12,8 @@ cd "$(dirname "$0")/.."
 
 configurations=("$@")
 if [ ${#configurations[@]} -eq 0 ]; then
-  configurations=(asan gcc-native clang-native i686 aarch64 memcheck lint)
+  configurations=(asan gcc-native clang-native libcxx i686 aarch64 armhf s390x ppc64le riscv64
+    mingw64 memcheck lint)
 fi
 
 failed=()
