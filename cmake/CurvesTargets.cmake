@@ -2,7 +2,8 @@
 #
 # Defines the program <name> from <name>/main.cpp and a static library
 # <name>_core from the given computation sources. The tests link <name>_core,
-# so they exercise exactly the code the program runs.
+# so they exercise exactly the code the program runs. The program and its
+# manual page man/<name>.1 are what the project installs.
 function(curves_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES")
   add_library(${name}_core STATIC ${arg_SOURCES})
@@ -15,6 +16,9 @@ function(curves_program name)
     target_link_options(${name} PRIVATE -static)
   endif()
   set_property(GLOBAL APPEND PROPERTY CURVES_PROGRAMS ${name})
+
+  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${PROJECT_SOURCE_DIR}/man/${name}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endfunction()
 
 # curves_golden_test(<name>)
