@@ -1,3 +1,4 @@
+#include "bezier_fit/example.hpp"
 #include "matrix.hpp"
 
 #include <benchmark/benchmark.h>
@@ -10,25 +11,21 @@ namespace {
 // iteration refills the system (20 stores) before solving it in place.
 void bm_solve_collocation_system(benchmark::State& state)
 {
-    const double system[4][5] = {
-        {1.0, 0.0, 0.0, 0.0, 0.0},
-        {8.0 / 27.0, 4.0 / 9.0, 2.0 / 9.0, 1.0 / 27.0, 20.0 / 9.0},
-        {1.0 / 27.0, 2.0 / 9.0, 4.0 / 9.0, 8.0 / 27.0, 40.0 / 9.0},
-        {0.0, 0.0, 0.0, 1.0, 6.0},
-    };
-    Matrix a(4, 4);
-    Vector b(4);
+    namespace example = bezier_fit_example;
+    const std::int32_t n = example::order;
+    Matrix a(n, n);
+    Vector b(n);
     for (auto _ : state) {
-        for (std::int32_t i = 0; i < 4; ++i) {
-            for (std::int32_t j = 0; j < 4; ++j) {
-                a.rows[i][j] = system[i][j];
+        for (std::int32_t i = 0; i < n; ++i) {
+            for (std::int32_t j = 0; j < n; ++j) {
+                a.rows[i][j] = example::system[i][j];
             }
-            b.data[i] = system[i][4];
+            b.data[i] = example::system[i][n];
         }
-        const bool solved = a.forward_eliminate(b, 4, 0);
+        const bool solved = a.forward_eliminate(b, n, 0);
         benchmark::DoNotOptimize(solved);
         a.back_substitute(b);
-        benchmark::DoNotOptimize(b.data[3]);
+        benchmark::DoNotOptimize(b.data[n - 1]);
     }
 }
 BENCHMARK(bm_solve_collocation_system);

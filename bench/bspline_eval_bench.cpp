@@ -1,18 +1,19 @@
 #include "basis.hpp"
+#include "bspline_eval/example.hpp"
 #include "curve.hpp"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-const double example_knots[10] = {0, 0, 0, 0, 1, 2, 4, 4, 4, 4};
+namespace example = bspline_eval_example;
 
 void bm_bspline_basis_cubic(benchmark::State& state)
 {
-    double u = 1.5;
+    double u = example::parameter;
     for (auto _ : state) {
         benchmark::DoNotOptimize(u);
-        benchmark::DoNotOptimize(bspline_basis(2, 4, u, example_knots));
+        benchmark::DoNotOptimize(bspline_basis(2, example::order, u, example::knots));
     }
 }
 BENCHMARK(bm_bspline_basis_cubic);
@@ -37,16 +38,22 @@ BENCHMARK(bm_bspline_basis_by_order)->DenseRange(1, 8);
 
 void bm_bspline_curve_point(benchmark::State& state)
 {
-    const double x[6] = {0, 0, 2, 2, 4, 4};
-    const double y[6] = {0, 2, 2, 0, 0, 2};
-    const double z[6] = {0, 0, 0, 0, 0, 0};
-    double u = 1.5;
+    const int n = example::control_point_count;
+    double x[n];
+    double y[n];
+    double z[n];
+    for (int i = 0; i < n; ++i) {
+        x[i] = example::control_points[i][0];
+        y[i] = example::control_points[i][1];
+        z[i] = example::control_points[i][2];
+    }
+    double u = example::parameter;
     for (auto _ : state) {
         benchmark::DoNotOptimize(u);
         double rx = 0.0;
         double ry = 0.0;
         double rz = 0.0;
-        bspline_curve_point(x, y, z, 6, u, example_knots, rx, ry, rz);
+        bspline_curve_point(x, y, z, n, u, example::knots, rx, ry, rz);
         benchmark::DoNotOptimize(rx);
         benchmark::DoNotOptimize(ry);
         benchmark::DoNotOptimize(rz);

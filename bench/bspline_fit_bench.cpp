@@ -1,23 +1,33 @@
+#include "bspline_fit/example.hpp"
 #include "interpolate.hpp"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
+namespace example = bspline_fit_example;
+
 // The whole interpolation of the example: knots, system, factorisation and
 // three solves (which leave the value arrays as they found them), including
 // the driver's and the solves' allocations.
 void bm_interpolate_bspline(benchmark::State& state)
 {
-    double vx[6] = {1, 0, 1, 0, 4, 1};
-    double vy[6] = {0, 0, 1, 2, 6, 1};
-    double vz[6] = {0, 0, 0, 0, 0, 0};
-    double knots[10];
-    double dx[6];
-    double dy[6];
-    double dz[6];
+    const int n = example::control_point_count;
+    // Per coordinate: start tangent, the data points, end tangent.
+    double values[3][n];
+    for (int c = 0; c < 3; ++c) {
+        values[c][0] = example::start_tangent[c];
+        for (int i = 0; i < example::point_count; ++i) {
+            values[c][i + 1] = example::points[i][c];
+        }
+        values[c][n - 1] = example::end_tangent[c];
+    }
+    double knots[n + 4];
+    double dx[n];
+    double dy[n];
+    double dz[n];
     for (auto _ : state) {
-        interpolate_bspline(vx, vy, vz, 6, knots, dx, dy, dz);
+        interpolate_bspline(values[0], values[1], values[2], n, knots, dx, dy, dz);
         benchmark::DoNotOptimize(dx);
         benchmark::DoNotOptimize(dy);
         benchmark::DoNotOptimize(dz);

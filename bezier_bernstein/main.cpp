@@ -1,6 +1,7 @@
 // Evaluates a cubic Bezier curve at t = 0.4 from its Bernstein form and
 // reports the control points, the parameter and the curve point.
 #include "bernstein.hpp"
+#include "example.hpp"
 
 #include <cstdlib>
 #include <iostream>
@@ -9,16 +10,18 @@ int main()
 {
     write_stdout_in_binary_mode();
 
-    Point3 b[4];
-    b[0].set(0.0, 0.0, 0.0);
-    b[1].set(2.0, 4.0, 0.0);
-    b[2].set(5.0, -3.0, 0.0);
-    b[3].set(6.0, 1.0, 0.0);
-    const double t = 0.4;
+    namespace example = bezier_bernstein_example;
+    const int n = example::control_point_count;
+    Point3 b[n];
+    for (int i = 0; i < n; ++i) {
+        b[i].set(example::control_points[i][0], example::control_points[i][1],
+                 example::control_points[i][2]);
+    }
+    const double t = example::parameter;
 
     const Point3 r = bernstein_point(b, t);
 
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < n; ++i) {
         std::cout << "b" << i << " = ( " << drop_zero_sign(b[i].x) << " , "
                   << drop_zero_sign(b[i].y) << " , " << drop_zero_sign(b[i].z) << " )" << std::endl;
     }

@@ -1,6 +1,7 @@
 // Evaluates a cubic Bezier curve at t = 0.4 by repeated linear
 // interpolation (de Casteljau) and prints the curve point.
 #include "casteljau.hpp"
+#include "example.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,23 +11,18 @@ int main()
 {
     write_stdout_in_binary_mode();
 
-    const std::unique_ptr<Vector3[]> b(new Vector3[4]);
-    const std::unique_ptr<Vector3[]> level1(new Vector3[3]);
-    const std::unique_ptr<Vector3[]> level2(new Vector3[2]);
+    namespace example = bezier_casteljau_example;
+    const int n = example::control_point_count;
+    const std::unique_ptr<Vector3[]> b(new Vector3[n]);
+    const std::unique_ptr<Vector3[]> level1(new Vector3[n - 1]);
+    const std::unique_ptr<Vector3[]> level2(new Vector3[n - 2]);
 
-    b[0].x = 0.0;
-    b[0].y = 0.0;
-    b[0].z = 0.0;
-    b[1].x = 2.0;
-    b[1].y = 4.0;
-    b[1].z = 0.0;
-    b[2].x = 5.0;
-    b[2].y = -3.0;
-    b[2].z = 0.0;
-    b[3].x = 6.0;
-    b[3].y = 1.0;
-    b[3].z = 0.0;
-    const double t = 0.4;
+    for (int i = 0; i < n; ++i) {
+        b[i].x = example::control_points[i][0];
+        b[i].y = example::control_points[i][1];
+        b[i].z = example::control_points[i][2];
+    }
+    const double t = example::parameter;
 
     const Vector3 r = casteljau_point(b.get(), level1.get(), level2.get(), t);
 

@@ -1,6 +1,7 @@
 // Evaluates a clamped cubic B-spline curve with six control points at
 // u* = 1.5 and reports the control points, the knots and the curve point.
 #include "curve.hpp"
+#include "example.hpp"
 
 #include <cstddef>
 #include <cstdio>
@@ -11,7 +12,8 @@ int main()
 {
     write_stdout_in_binary_mode();
 
-    const int n = 6;
+    namespace example = bspline_eval_example;
+    const int n = example::control_point_count;
     const std::unique_ptr<double[]> t_storage(new double[static_cast<std::size_t>(n + 4)]);
     const std::unique_ptr<double[]> x_storage(new double[static_cast<std::size_t>(n)]);
     const std::unique_ptr<double[]> y_storage(new double[static_cast<std::size_t>(n)]);
@@ -21,16 +23,14 @@ int main()
     double* const y = y_storage.get();
     double* const z = z_storage.get();
 
-    const double u = 1.5;
-    const double control[6][3] = {{0, 0, 0}, {0, 2, 0}, {2, 2, 0}, {2, 0, 0}, {4, 0, 0}, {4, 2, 0}};
-    const double knots[10] = {0, 0, 0, 0, 1, 2, 4, 4, 4, 4};
+    const double u = example::parameter;
     for (int i = 0; i < n; ++i) {
-        x[i] = control[i][0];
-        y[i] = control[i][1];
-        z[i] = control[i][2];
+        x[i] = example::control_points[i][0];
+        y[i] = example::control_points[i][1];
+        z[i] = example::control_points[i][2];
     }
     for (int i = 0; i < n + 4; ++i) {
-        t[i] = knots[i];
+        t[i] = example::knots[i];
     }
 
     std::printf("[Given]\n\n");

@@ -1,5 +1,6 @@
 // Interpolates four data points with a clamped cubic B-spline that has
 // given end tangents, and evaluates the new curve at u* = 1.5.
+#include "example.hpp"
 #include "interpolate.hpp"
 
 #include <cstddef>
@@ -20,8 +21,9 @@ int main()
 {
     write_stdout_in_binary_mode();
 
-    const int point_count = 4;
-    const int n = point_count + 2;
+    namespace example = bspline_fit_example;
+    const int point_count = example::point_count;
+    const int n = example::control_point_count;
 
     const std::unique_ptr<double[]> px_storage = new_doubles(point_count);
     const std::unique_ptr<double[]> py_storage = new_doubles(point_count);
@@ -47,15 +49,14 @@ int main()
     double rx = 0.0;
     double ry = 0.0;
     double rz = 0.0;
-    const double u = 1.5;
-    const double points[4][3] = {{0, 0, 0}, {1, 1, 0}, {0, 2, 0}, {4, 6, 0}};
+    const double u = example::parameter;
     for (int i = 0; i < point_count; ++i) {
-        px[i] = points[i][0];
-        py[i] = points[i][1];
-        pz[i] = points[i][2];
+        px[i] = example::points[i][0];
+        py[i] = example::points[i][1];
+        pz[i] = example::points[i][2];
     }
-    const double start_tangent[3] = {1, 0, 0};
-    const double end_tangent[3] = {1, 1, 0};
+    const double* const start_tangent = example::start_tangent;
+    const double* const end_tangent = example::end_tangent;
 
     std::printf("[Given]\n\n");
     for (int i = 0; i < point_count; ++i) {

@@ -1,4 +1,5 @@
 #include "bernstein.hpp"
+#include "bezier_bernstein/example.hpp"
 
 #include "same_double.hpp"
 
@@ -11,23 +12,25 @@
 
 namespace {
 
+namespace example = bezier_bernstein_example;
+
 // The control polygon of the program's example.
 class BernsteinExample : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        b[0].set(0.0, 0.0, 0.0);
-        b[1].set(2.0, 4.0, 0.0);
-        b[2].set(5.0, -3.0, 0.0);
-        b[3].set(6.0, 1.0, 0.0);
+        for (int i = 0; i < example::control_point_count; ++i) {
+            b[i].set(example::control_points[i][0], example::control_points[i][1],
+                     example::control_points[i][2]);
+        }
     }
 
-    Point3 b[4];
+    Point3 b[example::control_point_count];
 };
 
 TEST_F(BernsteinExample, PointAtPointFourIsExact)
 {
-    const Point3 r = bernstein_point(b, 0.4);
+    const Point3 r = bernstein_point(b, example::parameter);
     EXPECT_SAME_DOUBLE(r.x, 2.6880000000000006);
     EXPECT_SAME_DOUBLE(r.y, 0.9280000000000002);
     EXPECT_SAME_DOUBLE(r.z, 0.0);

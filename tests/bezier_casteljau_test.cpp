@@ -1,3 +1,4 @@
+#include "bezier_casteljau/example.hpp"
 #include "casteljau.hpp"
 
 #include "same_double.hpp"
@@ -57,11 +58,16 @@ TEST(Interpolate, WeightsTheFirstPointWithOneMinusT)
 
 TEST(CasteljauPoint, LevelsAndPointAtPointFour)
 {
-    const Vector3 b[4] = {{0.0, 0.0, 0.0}, {2.0, 4.0, 0.0}, {5.0, -3.0, 0.0}, {6.0, 1.0, 0.0}};
+    namespace example = bezier_casteljau_example;
+    Vector3 b[example::control_point_count];
+    for (int i = 0; i < example::control_point_count; ++i) {
+        b[i] = Vector3(example::control_points[i][0], example::control_points[i][1],
+                       example::control_points[i][2]);
+    }
     Vector3 level1[3];
     Vector3 level2[2];
 
-    const Vector3 r = casteljau_point(b, level1, level2, 0.4);
+    const Vector3 r = casteljau_point(b, level1, level2, example::parameter);
 
     expect_vector_eq(level1[0], 0.8, 1.6, 0.0);
     expect_vector_eq(level1[1], 3.2, 1.1999999999999997, 0.0);

@@ -1,3 +1,4 @@
+#include "bezier_fit/example.hpp"
 #include "matrix.hpp"
 #include "solver.hpp"
 
@@ -200,12 +201,19 @@ TEST(VectorAssign, AssigningFromACopyOfItselfKeepsTheElements)
 
 class CollocationSystem : public ::testing::Test {
 protected:
-    Matrix a = make_matrix({{1.0, 0.0, 0.0, 0.0},
-                            {8.0 / 27.0, 4.0 / 9.0, 2.0 / 9.0, 1.0 / 27.0},
-                            {1.0 / 27.0, 2.0 / 9.0, 4.0 / 9.0, 8.0 / 27.0},
-                            {0.0, 0.0, 0.0, 1.0}},
-                           4);
-    Vector b = make_vector({0.0, 20.0 / 9.0, 40.0 / 9.0, 6.0});
+    void SetUp() override
+    {
+        namespace example = bezier_fit_example;
+        for (std::int32_t i = 0; i < example::order; ++i) {
+            for (std::int32_t j = 0; j < example::order; ++j) {
+                a.rows[i][j] = example::system[i][j];
+            }
+            b.data[i] = example::system[i][example::order];
+        }
+    }
+
+    Matrix a{bezier_fit_example::order, bezier_fit_example::order};
+    Vector b{bezier_fit_example::order};
 
     // What forward elimination leaves, and what is left of b.
     const Rows eliminated = {{1.0, 0.0, 0.0, 0.0},

@@ -1,4 +1,5 @@
 #include "basis.hpp"
+#include "bspline_eval/example.hpp"
 #include "curve.hpp"
 
 #include "same_double.hpp"
@@ -12,8 +13,10 @@
 
 namespace {
 
+namespace example = bspline_eval_example;
+
 // Clamped cubic knots with the interior knots 1 and 2.
-const double example_knots[10] = {0, 0, 0, 0, 1, 2, 4, 4, 4, 4};
+const double* const example_knots = example::knots;
 
 std::vector<double> basis_values(int k, double u, const double* knots, int knot_count)
 {
@@ -100,13 +103,19 @@ TEST(BsplineBasis, CubicValuesPartitionUnity)
 
 TEST(BsplineCurvePoint, ExampleCurveAtOnePointFive)
 {
-    const double x[6] = {0, 0, 2, 2, 4, 4};
-    const double y[6] = {0, 2, 2, 0, 0, 2};
-    const double z[6] = {0, 0, 0, 0, 0, 0};
+    const int n = example::control_point_count;
+    double x[n];
+    double y[n];
+    double z[n];
+    for (int i = 0; i < n; ++i) {
+        x[i] = example::control_points[i][0];
+        y[i] = example::control_points[i][1];
+        z[i] = example::control_points[i][2];
+    }
     double rx = -1.0;
     double ry = -1.0;
     double rz = -1.0;
-    bspline_curve_point(x, y, z, 6, 1.5, example_knots, rx, ry, rz);
+    bspline_curve_point(x, y, z, n, example::parameter, example_knots, rx, ry, rz);
     EXPECT_SAME_DOUBLE(rx, 1.965277777777778);
     EXPECT_SAME_DOUBLE(ry, 1.2395833333333335);
     EXPECT_SAME_DOUBLE(rz, 0.0);

@@ -1,4 +1,5 @@
 #include "basis.hpp"
+#include "bspline_fit/example.hpp"
 #include "interpolate.hpp"
 #include "knots.hpp"
 #include "tridiagonal.hpp"
@@ -55,9 +56,25 @@ std::vector<double> knots_of(const std::vector<Point>& points, Point start = {0,
     return knots;
 }
 
-const std::vector<Point> example_points = {{0, 0, 0}, {1, 1, 0}, {0, 2, 0}, {4, 6, 0}};
-const Point example_start = {1, 0, 0};
-const Point example_end = {1, 1, 0};
+namespace example = bspline_fit_example;
+
+Point point_of(const double (&coordinates)[3])
+{
+    return {coordinates[0], coordinates[1], coordinates[2]};
+}
+
+std::vector<Point> example_points_of()
+{
+    std::vector<Point> points;
+    for (const auto& p : example::points) {
+        points.push_back(point_of(p));
+    }
+    return points;
+}
+
+const std::vector<Point> example_points = example_points_of();
+const Point example_start = point_of(example::start_tangent);
+const Point example_end = point_of(example::end_tangent);
 
 // ---------------------------------------------------------------------------
 // Knots
@@ -339,6 +356,48 @@ TEST(InterpolateBspline, ExampleCurvePointAtOnePointFive)
     EXPECT_DOUBLE_EQ(rx, 15.0 / 32);
     EXPECT_DOUBLE_EQ(ry, 509.0 / 352);
     EXPECT_SAME_DOUBLE(rz, 0.0);
+}
+
+// The end rows 3 (d[1] - d[0]) = t[0] and 3 (d[5] - d[4]) = t[1] carry no
+// knot interval: the curve's derivative at an end is the given vector
+// divided by the knot interval there, t[0] / 1 at u = 0 and t[1] / 2 at
+// u = 4. Measured by one-sided differences of second order; at u = 4 every
+// basis function vanishes, so the curve's end point there is d[5].
+TEST(InterpolateBspline, EndDerivativesAreTheEndVectorsOverTheEndIntervals)
+{
+    ValueArrays values(example_points, example_start, example_end);
+    const int n = example::control_point_count;
+    double knots[n + 4];
+    double d[3][n];
+    interpolate_bspline(values.x.data(), values.y.data(), values.z.data(), n, knots, d[0], d[1],
+                        d[2]);
+    const auto point_at = [&](double u) {
+        std::vector<double> r(3);
+        if (u == knots[n]) {
+            return std::vector<double>{d[0][n - 1], d[1][n - 1], d[2][n - 1]};
+        }
+        evaluate_bspline(d[0], d[1], d[2], n, u, knots, r[0], r[1], r[2]);
+        return r;
+    };
+    const double start = knots[3];
+    const double end = knots[n];
+    const double first_interval = knots[4] - knots[3];
+    const double last_interval = knots[n] - knots[n - 1];
+    ASSERT_EQ(first_interval, 1.0);
+    ASSERT_EQ(last_interval, 2.0);
+
+    const double h = 1e-4;
+    for (int c = 0; c < 3; ++c) {
+        const auto k = static_cast<std::size_t>(c);
+        const double at_start =
+            (-3 * point_at(start)[k] + 4 * point_at(start + h)[k] - point_at(start + 2 * h)[k]) /
+            (2 * h);
+        const double at_end =
+            (3 * point_at(end)[k] - 4 * point_at(end - h)[k] + point_at(end - 2 * h)[k]) / (2 * h);
+        EXPECT_NEAR(at_start, example::start_tangent[c] / first_interval, 1e-6)
+            << "coordinate " << c;
+        EXPECT_NEAR(at_end, example::end_tangent[c] / last_interval, 1e-6) << "coordinate " << c;
+    }
 }
 
 TEST(BsplineFitPrinting, NegativeZeroIsWrittenWithoutSign)

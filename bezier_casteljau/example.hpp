@@ -1,0 +1,20 @@
+#ifndef CURVES_BEZIER_CASTELJAU_EXAMPLE_HPP
+#define CURVES_BEZIER_CASTELJAU_EXAMPLE_HPP
+
+// The example that bezier_casteljau evaluates: the control points b0 .. b3
+// of a cubic Bezier curve and the parameter, the double nearest 0.4. The
+// program's report, its tests, its figure and its benchmark all read it here.
+namespace bezier_casteljau_example {
+
+constexpr int control_point_count = 4;
+constexpr double control_points[control_point_count][3] = {
+    {0.0, 0.0, 0.0},
+    {2.0, 4.0, 0.0},
+    {5.0, -3.0, 0.0},
+    {6.0, 1.0, 0.0},
+};
+constexpr double parameter = 0.4;
+
+} // namespace bezier_casteljau_example
+
+#endif
