@@ -1,33 +1,42 @@
 #include "figures.hpp"
 #include "style.hpp"
 
+#include "bezier_casteljau/example.hpp"
 #include "casteljau.hpp"
-#include <cstdio>
+
 #include <string>
 #include <vector>
 
 std::string bezier_casteljau_figure()
 {
-    const Vector3 b[4] = {{0.0, 0.0, 0.0}, {2.0, 4.0, 0.0}, {5.0, -3.0, 0.0}, {6.0, 1.0, 0.0}};
-    Vector3 level1[3];
-    Vector3 level2[2];
-    const Vector3 r = casteljau_point(b, level1, level2, 0.4);
+    namespace example = bezier_casteljau_example;
+    const int n = example::control_point_count;
+    Vector3 b[n];
+    std::vector<Point2> polygon;
+    for (int i = 0; i < n; ++i) {
+        b[i] = Vector3(example::control_points[i][0], example::control_points[i][1],
+                       example::control_points[i][2]);
+        polygon.push_back({b[i].x, b[i].y});
+    }
+    const double t = example::parameter;
+    Vector3 level1[n - 1];
+    Vector3 level2[n - 2];
+    const Vector3 r = casteljau_point(b, level1, level2, t);
 
-    Figure figure("de Casteljau construction at t = 0.4", {-0.8, 7.2, -3.6, 4.6}, 480, true);
+    Figure figure("de Casteljau construction at t = " + general_number(t), {-0.8, 7.2, -3.6, 4.6},
+                  480, true);
     figure.axes(1, 1, "x", "y");
 
     std::vector<Point2> curve;
     for (int i = 0; i <= samples; ++i) {
-        Vector3 l1[3];
-        Vector3 l2[2];
+        Vector3 l1[n - 1];
+        Vector3 l2[n - 2];
         const Vector3 p = casteljau_point(b, l1, l2, static_cast<double>(i) / samples);
         curve.push_back({p.x, p.y});
     }
     figure.polyline(curve, curve_stroke);
-
-    const std::vector<Point2> polygon = {
-        {b[0].x, b[0].y}, {b[1].x, b[1].y}, {b[2].x, b[2].y}, {b[3].x, b[3].y}};
-    draw_control_polygon(figure, polygon, "b");
+    // b0 left of its vertex: the curve leaves it up and to the right.
+    draw_control_polygon(figure, polygon, bezier_name, {{-8, 4, Anchor::end}});
 
     const Stroke level1_stroke = {level1_colour, 1.6, ""};
     const Stroke level2_stroke = {level2_colour, 1.6, ""};
@@ -41,13 +50,14 @@ std::string bezier_casteljau_figure()
     for (const Vector3& p : level2) {
         figure.marker({p.x, p.y}, 4.0, level2_colour, "white");
     }
-    mark_result(figure, {r.x, r.y}, "r(0.4) = " + coordinates(r.x, r.y), -20, 100, Anchor::end);
+    mark_result(figure, {r.x, r.y}, "r(" + general_number(t) + ") = " + coordinates(r.x, r.y, 4),
+                -20, 100, Anchor::end);
 
     figure.legend_corner(Corner::bottom_left);
     figure.legend_line("curve r(t), 0 ≤ t ≤ 1", curve_stroke);
-    figure.legend_line("control polygon", polygon_stroke);
+    figure.legend_line("control polygon b0 … b3", polygon_stroke);
     figure.legend_line("level 1 (3 points)", level1_stroke);
     figure.legend_line("level 2 (2 points)", level2_stroke);
-    figure.legend_dot("point at t = 0.4", point_colour, "white");
+    figure.legend_dot("point at t = " + general_number(t), point_colour, "white");
     return figure.svg();
 }

@@ -1,6 +1,7 @@
 #include "figures.hpp"
 #include "style.hpp"
 
+#include "bezier_fit/example.hpp"
 #include "matrix.hpp"
 
 #include <cstdint>
@@ -10,21 +11,17 @@
 
 std::string bezier_fit_figure()
 {
-    const double system[4][5] = {
-        {1.0, 0.0, 0.0, 0.0, 0.0},
-        {8.0 / 27.0, 4.0 / 9.0, 2.0 / 9.0, 1.0 / 27.0, 20.0 / 9.0},
-        {1.0 / 27.0, 2.0 / 9.0, 4.0 / 9.0, 8.0 / 27.0, 40.0 / 9.0},
-        {0.0, 0.0, 0.0, 1.0, 6.0},
-    };
-    Matrix a(4, 4);
-    Vector x(4);
-    for (std::int32_t i = 0; i < 4; ++i) {
-        for (std::int32_t j = 0; j < 4; ++j) {
-            a.rows[i][j] = system[i][j];
+    namespace example = bezier_fit_example;
+    const std::int32_t n = example::order;
+    Matrix a(n, n);
+    Vector x(n);
+    for (std::int32_t i = 0; i < n; ++i) {
+        for (std::int32_t j = 0; j < n; ++j) {
+            a.rows[i][j] = example::system[i][j];
         }
-        x.data[i] = system[i][4];
+        x.data[i] = example::system[i][n];
     }
-    if (!a.forward_eliminate(x, 4, 0)) {
+    if (!a.forward_eliminate(x, n, 0)) {
         return {};
     }
     a.back_substitute(x);
@@ -38,7 +35,7 @@ std::string bezier_fit_figure()
     };
 
     Figure figure("Bézier interpolation of x(t) at t = 0, 1/3, 2/3, 1", {-0.06, 1.06, -0.6, 6.8},
-                  480, false, 300);
+                  480, false, 340);
     figure.axes(0.2, 1, "t", "x");
 
     std::vector<Point2> curve;
@@ -49,27 +46,45 @@ std::string bezier_fit_figure()
     figure.polyline(curve, curve_stroke);
 
     std::vector<Point2> polygon;
-    polygon.reserve(4);
-    for (int j = 0; j < 4; ++j) {
+    polygon.reserve(static_cast<std::size_t>(n));
+    for (std::int32_t j = 0; j < n; ++j) {
         polygon.push_back({j / 3.0, x.data[j]});
     }
     figure.polyline(polygon, polygon_stroke);
-    for (int j = 0; j < 4; ++j) {
-        figure.marker(polygon[static_cast<std::size_t>(j)], 4.0, "white", polygon_colour);
+
+    // The data first, then the control values as rings around them: at
+    // t = 0 and t = 1 the curve passes through its end control values, so
+    // there a ring encloses a data dot.
+    for (std::int32_t i = 0; i < n; ++i) {
+        figure.marker({example::parameters[i], example::system[i][n]}, 3.5, data_colour, "white");
+    }
+    for (std::int32_t j = 0; j < n; ++j) {
+        figure.marker(polygon[static_cast<std::size_t>(j)], 6.0, "none", polygon_colour);
+    }
+
+    // Each label on the free side of its value: x0 below the start, where
+    // neither the curve nor the polygon runs, x1 to the right of the
+    // polygon's dip, x2 and x3 left of and above their vertices.
+    const struct {
+        double dx;
+        double dy;
+        Anchor anchor;
+    } placements[] = {{12, 18, Anchor::start},
+                      {12, 6, Anchor::start},
+                      {-12, -8, Anchor::end},
+                      {-12, -8, Anchor::end}};
+    for (std::int32_t j = 0; j < n; ++j) {
         char text[32];
         std::snprintf(text, sizeof text, "x%d = %g", j, x.data[j]);
-        // x2 stands left of its vertex, clear of the polygon's rising edge.
-        const bool left = j >= 2;
-        figure.label(polygon[static_cast<std::size_t>(j)], text, left ? -10 : 10, j == 0 ? -8 : -6,
-                     left ? Anchor::end : Anchor::start, "#555");
-    }
-    for (int i = 0; i < 4; ++i) {
-        figure.marker({i / 3.0, system[i][4]}, 5.0, data_colour, "white");
+        const auto& place = placements[j];
+        figure.label(polygon[static_cast<std::size_t>(j)], text, place.dx, place.dy, place.anchor,
+                     "#555");
     }
 
     figure.legend_corner(Corner::bottom_right);
     figure.legend_line("x(t) of the solved curve", curve_stroke);
-    figure.legend_line("solved control values", polygon_stroke);
+    figure.legend_line("control polygon", polygon_stroke);
+    figure.legend_dot("solved control values x0 … x3", "none", polygon_colour);
     figure.legend_dot("data x(0), x(1/3), x(2/3), x(1)", data_colour, "white");
     return figure.svg();
 }

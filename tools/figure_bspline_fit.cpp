@@ -1,76 +1,110 @@
 #include "figures.hpp"
 #include "style.hpp"
 
+#include "bspline_fit/example.hpp"
 #include "interpolate.hpp"
-#include <cstdio>
+
 #include <string>
 #include <vector>
 
 std::string bspline_fit_figure()
 {
-    const int n = 6;
-    const double points[4][2] = {{0, 0}, {1, 1}, {0, 2}, {4, 6}};
-    const double start_tangent[2] = {1, 0};
-    const double end_tangent[2] = {1, 1};
-    double vx[6] = {start_tangent[0], 0, 1, 0, 4, end_tangent[0]};
-    double vy[6] = {start_tangent[1], 0, 1, 2, 6, end_tangent[1]};
-    double vz[6] = {0, 0, 0, 0, 0, 0};
-    double knots[10];
-    double dx[6];
-    double dy[6];
-    double dz[6];
-    interpolate_bspline(vx, vy, vz, n, knots, dx, dy, dz);
+    namespace example = bspline_fit_example;
+    const int point_count = example::point_count;
+    const int n = example::control_point_count;
+    // Per coordinate: start tangent, the data points, end tangent.
+    double values[3][n];
+    for (int c = 0; c < 3; ++c) {
+        values[c][0] = example::start_tangent[c];
+        for (int i = 0; i < point_count; ++i) {
+            values[c][i + 1] = example::points[i][c];
+        }
+        values[c][n - 1] = example::end_tangent[c];
+    }
+    double knots[n + 4];
+    double dx[n];
+    double dy[n];
+    double dz[n];
+    interpolate_bspline(values[0], values[1], values[2], n, knots, dx, dy, dz);
     const auto evaluate = [&](double u, double& rx, double& ry, double& rz) {
         evaluate_bspline(dx, dy, dz, n, u, knots, rx, ry, rz);
     };
 
-    Figure figure("Cubic B-spline through four points with end tangents", {-2.6, 5.8, -0.8, 7.6},
+    Figure figure("Cubic B-spline through p[0] … p[3] with end conditions", {-2.6, 5.8, -0.8, 7.6},
                   480, true);
     figure.axes(1, 1, "x", "y");
     figure.polyline(sample_bspline(knots, n, dx, dy, evaluate), curve_stroke);
 
     const std::vector<Point2> polygon = points_of(dx, dy, n);
+    const std::vector<Point2> data = points_of(values[0] + 1, values[1] + 1, point_count);
     figure.polyline(polygon, polygon_stroke);
-    for (int i = 0; i < n; ++i) {
-        figure.marker(polygon[static_cast<std::size_t>(i)], 4.0, "white", polygon_colour);
-    }
-    // Labels placed clear of the curve and the data labels.
-    const double label_offsets[6][2] = {{-10, 16}, {8, 16}, {10, 4}, {-10, -8}, {10, 14}, {10, 16}};
-    const Anchor label_anchors[6] = {Anchor::end, Anchor::start, Anchor::start,
-                                     Anchor::end, Anchor::start, Anchor::start};
-    for (int i = 0; i < n; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        figure.label(polygon[k], "d" + std::to_string(i), label_offsets[i][0], label_offsets[i][1],
-                     label_anchors[i], "#555");
-    }
 
+    // The end rows 3 (d[1] - d[0]) = t[0] and 3 (d[m] - d[m-1]) = t[1] carry
+    // no knot interval, so the curve's derivative at each end is the given
+    // vector divided by the end's knot interval. The derivative at the start
+    // runs along the polygon's first leg, through d[1], so it is drawn just
+    // below it; the given t[1] is drawn dashed beside the derivative at the
+    // end.
     const std::string tangent_colour = "#9467bd";
-    figure.arrow({points[0][0], points[0][1]},
-                 {points[0][0] + start_tangent[0], points[0][1] + start_tangent[1]},
-                 tangent_colour);
-    figure.arrow({points[3][0], points[3][1]},
-                 {points[3][0] + end_tangent[0], points[3][1] + end_tangent[1]}, tangent_colour);
-    figure.label({points[0][0] + start_tangent[0], points[0][1]}, "t0", 4, 16, Anchor::start,
-                 tangent_colour);
-    figure.label({points[3][0] + end_tangent[0], points[3][1] + end_tangent[1]}, "t1", 6, 4,
-                 Anchor::start, tangent_colour);
+    const Stroke derivative_stroke = {tangent_colour, 2.0, ""};
+    const Stroke given_stroke = {tangent_colour, 1.4, "5 3"};
+    const double first_interval = knots[4] - knots[3];
+    const double last_interval = knots[n] - knots[n - 1];
+    const Point2 start = data.front();
+    const Point2 end = data.back();
+    const Point2 start_derivative = {example::start_tangent[0] / first_interval,
+                                     example::start_tangent[1] / first_interval};
+    const Point2 end_derivative = {example::end_tangent[0] / last_interval,
+                                   example::end_tangent[1] / last_interval};
+    const Point2 start_tip = {start.x + start_derivative.x, start.y + start_derivative.y};
+    const Point2 end_tip = {end.x + end_derivative.x, end.y + end_derivative.y};
+    const Point2 given_tip = {end.x + example::end_tangent[0], end.y + example::end_tangent[1]};
+    figure.arrow(start, start_tip, derivative_stroke, 9);
+    figure.arrow(end, end_tip, derivative_stroke);
+    figure.arrow(end, given_tip, given_stroke, 9);
+    figure.label(start_tip,
+                 "r′(" + general_number(knots[3]) + ") = t[0] / " + general_number(first_interval),
+                 -4, 26, Anchor::start, tangent_colour);
+    figure.label(end_tip,
+                 "r′(" + general_number(knots[n]) + ") = t[1] / " + general_number(last_interval),
+                 -10, -6, Anchor::end, tangent_colour);
+    figure.label(given_tip, "t[1]", 10, 10, Anchor::start, tangent_colour);
 
-    const double data_dx[4] = {-10, 10, -10, -10};
-    const Anchor data_anchor[4] = {Anchor::end, Anchor::start, Anchor::end, Anchor::end};
-    for (int i = 0; i < 4; ++i) {
-        const Point2 p = {points[i][0], points[i][1]};
-        figure.marker(p, 5.0, data_colour, "white");
-        figure.label(p, "p" + std::to_string(i), data_dx[i], -8, data_anchor[i], data_colour);
+    // Control points as rings, data points as dots inside them where the two
+    // coincide (d[0] = p[0], d[m] = p[last]), each point named once.
+    for (const Point2& d : polygon) {
+        figure.marker(d, 7.0, "white", polygon_colour);
     }
+    for (const Point2& p : data) {
+        figure.marker(p, 4.5, data_colour, "white");
+    }
+    const struct {
+        double dx;
+        double dy;
+        Anchor anchor;
+    } control_labels[] = {{0, 0, Anchor::end},    {16, 2, Anchor::start},  {12, 4, Anchor::start},
+                          {-10, -8, Anchor::end}, {10, 16, Anchor::start}, {0, 0, Anchor::end}};
+    for (int i = 1; i < n - 1; ++i) {
+        const auto& place = control_labels[i];
+        figure.label(polygon[static_cast<std::size_t>(i)], control_point_name(i), place.dx,
+                     place.dy, place.anchor, "#555");
+    }
+    figure.label(start, "p[0] = d[0]", -12, -6, Anchor::end, data_colour);
+    figure.label(data[1], data_point_name(1), 8, -6, Anchor::start, data_colour);
+    figure.label(data[2], data_point_name(2), -12, -6, Anchor::end, data_colour);
+    figure.label(end, "p[3] = d[5]", -12, -8, Anchor::end, data_colour);
 
-    const Point2 r = xy_at(evaluate, 1.5);
-    mark_result(figure, r, "r(1.5) = " + coordinates(r.x, r.y), 45, -33, Anchor::start);
+    const double u = example::parameter;
+    const Point2 r = xy_at(evaluate, u);
+    mark_result(figure, r, "r(u*) = " + coordinates(r.x, r.y, 6), 45, -33, Anchor::start);
 
     figure.legend_corner(Corner::top_left);
-    figure.legend_line("interpolating curve", curve_stroke);
-    figure.legend_line("computed control polygon", polygon_stroke);
-    figure.legend_dot("data points", data_colour, "white");
-    figure.legend_line("end tangents", {tangent_colour, 2.0, ""});
-    figure.legend_dot("point at u* = 1.5", point_colour, "white");
+    figure.legend_line("interpolating curve r(u)", curve_stroke);
+    figure.legend_line("control polygon", polygon_stroke);
+    figure.legend_dot("control points d[0] … d[5]", "white", polygon_colour);
+    figure.legend_dot("data points p[0] … p[3]", data_colour, "white");
+    figure.legend_line("derivative r′ at the ends", derivative_stroke);
+    figure.legend_line("t[1] as given", given_stroke);
+    figure.legend_dot("point at u* = " + general_number(u), point_colour, "white");
     return figure.svg();
 }

@@ -2,21 +2,46 @@
 
 #include <cstdio>
 
-std::string coordinates(double x, double y)
+std::string coordinates(double x, double y, int decimals)
 {
     char text[64];
-    std::snprintf(text, sizeof text, "(%.4g, %.4g)", x == 0.0 ? 0.0 : x, y == 0.0 ? 0.0 : y);
+    std::snprintf(text, sizeof text, "(%.*f, %.*f)", decimals, x == 0.0 ? 0.0 : x, decimals,
+                  y == 0.0 ? 0.0 : y);
     return text;
 }
 
-void draw_control_polygon(Figure& figure, const std::vector<Point2>& polygon, const char* name)
+std::string general_number(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v == 0.0 ? 0.0 : v);
+    return text;
+}
+
+void draw_control_polygon(Figure& figure, const std::vector<Point2>& polygon,
+                          std::string (*name_of)(int), const std::vector<LabelPlace>& places)
 {
     figure.polyline(polygon, polygon_stroke);
     for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const LabelPlace place = i < places.size() ? places[i] : LabelPlace{8, -8, Anchor::start};
         figure.marker(polygon[i], 4.0, "white", polygon_colour);
-        figure.label(polygon[i], std::string(name) + std::to_string(i), 8, -8, Anchor::start,
+        figure.label(polygon[i], name_of(static_cast<int>(i)), place.dx, place.dy, place.anchor,
                      "#555");
     }
+}
+
+std::string bezier_name(int index)
+{
+    return "b" + std::to_string(index);
+}
+
+std::string control_point_name(int index)
+{
+    return "d[" + std::to_string(index) + "]";
+}
+
+std::string data_point_name(int index)
+{
+    return "p[" + std::to_string(index) + "]";
 }
 
 std::vector<Point2> points_of(const double* x, const double* y, int n)

@@ -21,11 +21,32 @@ inline const Stroke polygon_stroke = {polygon_colour, 1.2, "6 4"};
 // Points per sampled curve.
 inline constexpr int samples = 200;
 
-// "(x, y)" to four significant digits, without the sign of a zero.
-std::string coordinates(double x, double y);
+// "(x, y)" with the given number of digits after the decimal point, as the
+// program's report writes them, without the sign of a zero.
+std::string coordinates(double x, double y, int decimals);
 
-// The polygon, dashed, with each vertex marked and named <name><index>.
-void draw_control_polygon(Figure& figure, const std::vector<Point2>& polygon, const char* name);
+// v in general notation with at most six significant digits ("0.4", "1.5").
+std::string general_number(double v);
+
+// Where a label stands from its point: (dx, dy) pixels, and its anchor.
+struct LabelPlace {
+    double dx;
+    double dy;
+    Anchor anchor;
+};
+
+// The polygon, dashed, with each vertex marked and named by name_of(index),
+// the name at places[index] from it, or above right where places is short.
+void draw_control_polygon(Figure& figure, const std::vector<Point2>& polygon,
+                          std::string (*name_of)(int), const std::vector<LabelPlace>& places = {});
+
+// "b0", "b1", ...: the Bezier reports' names of the control points.
+std::string bezier_name(int index);
+
+// "d[0]", "d[1]", ...: the B-spline reports' names of the control points;
+// likewise "p[0]", ... for the data points.
+std::string control_point_name(int index);
+std::string data_point_name(int index);
 
 // The points (x[i], y[i]), i = 0 .. n-1.
 std::vector<Point2> points_of(const double* x, const double* y, int n);

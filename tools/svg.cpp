@@ -1,5 +1,6 @@
 #include "svg.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -12,6 +13,14 @@ constexpr double margin_top = 40.0;
 constexpr double margin_bottom = 46.0;
 
 // A coordinate for the SVG text, to two decimals and never "-0.00".
+// The number of characters of UTF-8 text: the bytes that begin one.
+std::size_t characters(const std::string& text)
+{
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
+    }));
+}
+
 std::string num(double v)
 {
     if (std::fabs(v) < 0.005) {
@@ -158,9 +167,18 @@ void Figure::marker(Point2 p, double radius, const std::string& fill, const std:
 void Figure::label(Point2 p, const std::string& text, double dx, double dy, Anchor anchor,
                    const std::string& colour)
 {
-    body_ += "<text x=\"" + num(px(p.x) + dx) + "\" y=\"" + num(py(p.y) + dy) +
-             "\" text-anchor=\"" + anchor_name(anchor) + "\" fill=\"" + colour + "\">" +
-             xml_escape(text) + "</text>\n";
+    // One <text> a line, each line 15 pixels below the one before.
+    const double line_height = 15.0;
+    double line_dy = dy;
+    std::size_t begin = 0;
+    while (begin <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', begin), text.size());
+        body_ += "<text x=\"" + num(px(p.x) + dx) + "\" y=\"" + num(py(p.y) + line_dy) +
+                 "\" text-anchor=\"" + anchor_name(anchor) + "\" fill=\"" + colour + "\">" +
+                 xml_escape(text.substr(begin, end - begin)) + "</text>\n";
+        begin = end + 1;
+        line_dy += line_height;
+    }
 }
 
 void Figure::callout(Point2 p, const std::string& text, double dx, double dy, Anchor anchor,
@@ -173,21 +191,24 @@ void Figure::callout(Point2 p, const std::string& text, double dx, double dy, An
     label(p, text, dx + gap, dy, anchor, colour);
 }
 
-void Figure::arrow(Point2 from, Point2 to, const std::string& colour)
+void Figure::arrow(Point2 from, Point2 to, const Stroke& stroke, double shift)
 {
-    const double x0 = px(from.x);
-    const double y0 = py(from.y);
-    const double x1 = px(to.x);
-    const double y1 = py(to.y);
-    const double length = std::hypot(x1 - x0, y1 - y0);
-    const double ux = (x1 - x0) / length;
-    const double uy = (y1 - y0) / length;
+    const double length = std::hypot(px(to.x) - px(from.x), py(to.y) - py(from.y));
+    const double ux = (px(to.x) - px(from.x)) / length;
+    const double uy = (py(to.y) - py(from.y)) / length;
+    // On the canvas y grows downwards, so (-uy, ux) points to the right.
+    const double x0 = px(from.x) - shift * uy;
+    const double y0 = py(from.y) + shift * ux;
+    const double x1 = px(to.x) - shift * uy;
+    const double y1 = py(to.y) + shift * ux;
     const double head = 10.0;
     const double half_width = 4.5;
     const double bx = x1 - head * ux;
     const double by = y1 - head * uy;
+    const std::string& colour = stroke.colour;
     body_ += "<line x1=\"" + num(x0) + "\" y1=\"" + num(y0) + "\" x2=\"" + num(bx) + "\" y2=\"" +
-             num(by) + "\" stroke=\"" + colour + "\" stroke-width=\"2\"/>\n";
+             num(by) + "\" stroke=\"" + colour + "\" stroke-width=\"" + num(stroke.width) + "\"" +
+             (stroke.dash.empty() ? "" : " stroke-dasharray=\"" + stroke.dash + "\"") + "/>\n";
     body_ += "<polygon points=\"" + num(x1) + "," + num(y1) + " " + num(bx - half_width * uy) +
              "," + num(by + half_width * ux) + " " + num(bx + half_width * uy) + "," +
              num(by - half_width * ux) + "\" fill=\"" + colour + "\"/>\n";
@@ -220,7 +241,12 @@ std::string Figure::svg() const
 
     if (!legend_.empty()) {
         const double row = 18.0;
-        const double box_width = 230.0;
+        // Wide enough for the longest text at about 7 pixels a character.
+        std::size_t longest = 0;
+        for (const LegendEntry& e : legend_) {
+            longest = std::max(longest, characters(e.text));
+        }
+        const double box_width = 50.0 + 7.0 * static_cast<double>(longest);
         const double box_height = row * static_cast<double>(legend_.size()) + 10.0;
         const bool left =
             legend_corner_ == Corner::top_left || legend_corner_ == Corner::bottom_left;

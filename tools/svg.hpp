@@ -43,14 +43,18 @@ public:
 
     void polyline(const std::vector<Point2>& points, const Stroke& stroke);
     void marker(Point2 p, double radius, const std::string& fill, const std::string& outline);
+    // Text at (dx, dy) pixels from p, its first baseline there; each "\n"
+    // begins a new line below.
     void label(Point2 p, const std::string& text, double dx, double dy, Anchor anchor,
                const std::string& colour = "#222");
     // A label set away from p by (dx, dy) pixels, with a thin leader line
     // from p to it.
     void callout(Point2 p, const std::string& text, double dx, double dy, Anchor anchor,
                  const std::string& colour);
-    // A line from `from` to `to` with an arrowhead at `to`.
-    void arrow(Point2 from, Point2 to, const std::string& colour);
+    // A line from `from` to `to` with an arrowhead at `to`, moved sideways
+    // by `shift` pixels (positive: to the right of its direction as seen on
+    // the canvas), so that it can stand beside what lies along it.
+    void arrow(Point2 from, Point2 to, const Stroke& stroke, double shift = 0.0);
 
     // Legend entries are drawn in the given corner of the plot when the
     // figure is written: a line sample or a dot, then the text.
