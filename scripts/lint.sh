@@ -1,25 +1,36 @@
 #!/usr/bin/env bash
 # Static analysis of the project's own code: clang-tidy with the checks of
-# .clang-tidy, cppcheck, and the layout of .clang-format. Fails on any
-# finding.
-set -euo pipefail
+# .clang-tidy, cppcheck, and the layout of .clang-format. Prints only the
+# findings, then one line with the verdict; fails on any finding.
+set -uo pipefail
 cd "$(dirname "$0")/.."
 
 build=build/lint
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null ||
+  exit 1
+
+failed=()
 
 mapfile -t sources < <(find bezier_* bspline_* tests bench tools -name '*.cpp' 2>/dev/null | sort)
-echo "clang-tidy: ${#sources[@]} files"
-printf '%s\n' "${sources[@]}" | xargs -P "$(nproc)" -n 1 clang-tidy -p "$build" --quiet
+# clang-tidy counts the warnings it suppressed in system headers and names
+# them in a line "N warnings generated." of its own; those lines are not
+# findings.
+tidy_output=$(printf '%s\n' "${sources[@]}" |
+  xargs -P "$(nproc)" -n 1 clang-tidy -p "$build" --quiet 2>&1) || failed+=(clang-tidy)
+grep -v -E '^[0-9]+ warnings?( and [0-9]+ errors?)? generated\.$' <<<"$tidy_output"
 
 mapfile -t source_dirs < <(ls -d bezier_*/ bspline_*/ tools/)
-includes=()
+includes=(-I .)
 for dir in "${source_dirs[@]}"; do includes+=(-I "$dir"); done
-echo "cppcheck: ${source_dirs[*]}"
 cppcheck --quiet --std=c++17 --language=c++ --enable=warning,style,performance,portability \
   --inline-suppr --suppress=missingIncludeSystem --error-exitcode=1 \
-  "${includes[@]}" "${source_dirs[@]}"
+  "${includes[@]}" "${source_dirs[@]}" 2>&1 || failed+=(cppcheck)
+
 mapfile -t formatted < <(find bezier_* bspline_* tests bench tools -name '*.[ch]pp' 2>/dev/null | sort)
-echo "clang-format: ${#formatted[@]} files"
-clang-format --dry-run --Werror "${formatted[@]}"
-echo "static analysis: clean"
+clang-format --dry-run --Werror "${formatted[@]}" 2>&1 || failed+=(clang-format)
+
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "static analysis: findings from ${failed[*]}"
+  exit 1
+fi
+echo "static analysis: clean (clang-tidy on ${#sources[@]} files, cppcheck, clang-format on ${#formatted[@]} files)"
