@@ -26,7 +26,8 @@ endfunction()
 # Runs the program <name> and compares its whole standard output, byte for
 # byte, with tests/golden/<name>.txt; the run must exit 0 and write nothing
 # to standard error. A mismatch prints a unified diff and the first
-# differing byte.
+# differing byte. A second test gives the program arguments, which it
+# ignores.
 function(curves_golden_test name)
   add_test(NAME ${name}.golden_report
     COMMAND ${CMAKE_COMMAND}
@@ -34,7 +35,15 @@ function(curves_golden_test name)
       -DEXPECTED=${PROJECT_SOURCE_DIR}/tests/golden/${name}.txt
       -DACTUAL=${CMAKE_CURRENT_BINARY_DIR}/${name}.actual.txt
       -P ${PROJECT_SOURCE_DIR}/cmake/CompareOutput.cmake)
-  set_tests_properties(${name}.golden_report PROPERTIES LABELS ${name})
+  # The programs read no command line: with arguments the report is the same.
+  add_test(NAME ${name}.golden_report_ignores_arguments
+    COMMAND ${CMAKE_COMMAND}
+      "-DCOMMAND=${CMAKE_CROSSCOMPILING_EMULATOR};$<TARGET_FILE:${name}>;--help;-v;input.txt"
+      -DEXPECTED=${PROJECT_SOURCE_DIR}/tests/golden/${name}.txt
+      -DACTUAL=${CMAKE_CURRENT_BINARY_DIR}/${name}.with_arguments.txt
+      -P ${PROJECT_SOURCE_DIR}/cmake/CompareOutput.cmake)
+  set_tests_properties(${name}.golden_report ${name}.golden_report_ignores_arguments
+    PROPERTIES LABELS ${name})
 endfunction()
 
 # curves_write_error_tests(<name>)
