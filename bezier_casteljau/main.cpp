@@ -3,6 +3,7 @@
 #include "casteljau.hpp"
 #include "example.hpp"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -18,9 +19,10 @@ int main()
     const std::unique_ptr<Vector3[]> level2(new Vector3[n - 2]);
 
     for (int i = 0; i < n; ++i) {
-        b[i].x = example::control_points[i][0];
-        b[i].y = example::control_points[i][1];
-        b[i].z = example::control_points[i][2];
+        Vector3& point = b[static_cast<std::size_t>(i)];
+        point.x = example::control_points[i][0];
+        point.y = example::control_points[i][1];
+        point.z = example::control_points[i][2];
     }
     const double t = example::parameter;
 
