@@ -38,22 +38,14 @@ BENCHMARK(bm_bspline_basis_by_order)->DenseRange(1, 8);
 
 void bm_bspline_curve_point(benchmark::State& state)
 {
-    const int n = example::control_point_count;
-    double x[n];
-    double y[n];
-    double z[n];
-    for (int i = 0; i < n; ++i) {
-        x[i] = example::control_points[i][0];
-        y[i] = example::control_points[i][1];
-        z[i] = example::control_points[i][2];
-    }
     double u = example::parameter;
     for (auto _ : state) {
         benchmark::DoNotOptimize(u);
         double rx = 0.0;
         double ry = 0.0;
         double rz = 0.0;
-        bspline_curve_point(x, y, z, n, u, example::knots, rx, ry, rz);
+        bspline_curve_point(example::control_x, example::control_y, example::control_z,
+                            example::control_point_count, u, example::knots, rx, ry, rz);
         benchmark::DoNotOptimize(rx);
         benchmark::DoNotOptimize(ry);
         benchmark::DoNotOptimize(rz);

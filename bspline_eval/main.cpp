@@ -25,9 +25,9 @@ int main()
 
     const double u = example::parameter;
     for (int i = 0; i < n; ++i) {
-        x[i] = example::control_points[i][0];
-        y[i] = example::control_points[i][1];
-        z[i] = example::control_points[i][2];
+        x[i] = example::control_x[i];
+        y[i] = example::control_y[i];
+        z[i] = example::control_z[i];
     }
     for (int i = 0; i < n + 4; ++i) {
         t[i] = example::knots[i];

@@ -103,19 +103,12 @@ TEST(BsplineBasis, CubicValuesPartitionUnity)
 
 TEST(BsplineCurvePoint, ExampleCurveAtOnePointFive)
 {
-    const int n = example::control_point_count;
-    double x[n];
-    double y[n];
-    double z[n];
-    for (int i = 0; i < n; ++i) {
-        x[i] = example::control_points[i][0];
-        y[i] = example::control_points[i][1];
-        z[i] = example::control_points[i][2];
-    }
     double rx = -1.0;
     double ry = -1.0;
     double rz = -1.0;
-    bspline_curve_point(x, y, z, n, example::parameter, example_knots, rx, ry, rz);
+    bspline_curve_point(example::control_x, example::control_y, example::control_z,
+                        example::control_point_count, example::parameter, example_knots, rx, ry,
+                        rz);
     EXPECT_SAME_DOUBLE(rx, 1.965277777777778);
     EXPECT_SAME_DOUBLE(ry, 1.2395833333333335);
     EXPECT_SAME_DOUBLE(rz, 0.0);

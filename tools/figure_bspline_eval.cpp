@@ -11,14 +11,9 @@ std::string bspline_eval_figure()
 {
     namespace example = bspline_eval_example;
     const int n = example::control_point_count;
-    double x[n];
-    double y[n];
-    double z[n];
-    for (int i = 0; i < n; ++i) {
-        x[i] = example::control_points[i][0];
-        y[i] = example::control_points[i][1];
-        z[i] = example::control_points[i][2];
-    }
+    const double* const x = example::control_x;
+    const double* const y = example::control_y;
+    const double* const z = example::control_z;
     const double* const knots = example::knots;
     const auto evaluate = [&](double u, double& rx, double& ry, double& rz) {
         bspline_curve_point(x, y, z, n, u, knots, rx, ry, rz);
