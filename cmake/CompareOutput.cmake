@@ -48,9 +48,10 @@ while(offset LESS first)
   math(EXPR offset "${offset} + 1")
 endwhile()
 
-# describe_bytes(<out> <hex> <length>): the bytes from 8 before the offset to
-# 8 after it, as C escapes and as hexadecimal.
-function(describe_bytes out hex length)
+# describe_bytes(<out> <hex> <length> <offset>): the bytes from 8 before
+# offset to 8 after it, as C escapes and as hexadecimal, the one at offset
+# in brackets.
+function(describe_bytes out hex length offset)
   set(start 0)
   if(offset GREATER 8)
     math(EXPR start "${offset} - 8")
@@ -95,8 +96,8 @@ function(describe_bytes out hex length)
   set(${out} "\"${text}\"  ${digits}" PARENT_SCOPE)
 endfunction()
 
-describe_bytes(expected_bytes "${expected_hex}" ${expected_length})
-describe_bytes(actual_bytes "${actual_hex}" ${actual_length})
+describe_bytes(expected_bytes "${expected_hex}" ${expected_length} ${offset})
+describe_bytes(actual_bytes "${actual_hex}" ${actual_length} ${offset})
 message(FATAL_ERROR "report differs from ${EXPECTED} "
   "(expected ${expected_length} bytes, got ${actual_length}); "
   "first difference at byte ${offset}:\n"

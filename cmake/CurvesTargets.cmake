@@ -29,21 +29,20 @@ endfunction()
 # differing byte. A second test gives the program arguments, which it
 # ignores.
 function(curves_golden_test name)
-  add_test(NAME ${name}.golden_report
-    COMMAND ${CMAKE_COMMAND}
-      "-DCOMMAND=${CMAKE_CROSSCOMPILING_EMULATOR};$<TARGET_FILE:${name}>"
-      -DEXPECTED=${PROJECT_SOURCE_DIR}/tests/golden/${name}.txt
-      -DACTUAL=${CMAKE_CURRENT_BINARY_DIR}/${name}.actual.txt
-      -P ${PROJECT_SOURCE_DIR}/cmake/CompareOutput.cmake)
   # The programs read no command line: with arguments the report is the same.
-  add_test(NAME ${name}.golden_report_ignores_arguments
-    COMMAND ${CMAKE_COMMAND}
-      "-DCOMMAND=${CMAKE_CROSSCOMPILING_EMULATOR};$<TARGET_FILE:${name}>;--help;-v;input.txt"
-      -DEXPECTED=${PROJECT_SOURCE_DIR}/tests/golden/${name}.txt
-      -DACTUAL=${CMAKE_CURRENT_BINARY_DIR}/${name}.with_arguments.txt
-      -P ${PROJECT_SOURCE_DIR}/cmake/CompareOutput.cmake)
-  set_tests_properties(${name}.golden_report ${name}.golden_report_ignores_arguments
-    PROPERTIES LABELS ${name})
+  foreach(run IN ITEMS golden_report golden_report_ignores_arguments)
+    set(arguments)
+    if(run STREQUAL "golden_report_ignores_arguments")
+      set(arguments --help -v input.txt)
+    endif()
+    add_test(NAME ${name}.${run}
+      COMMAND ${CMAKE_COMMAND}
+        "-DCOMMAND=${CMAKE_CROSSCOMPILING_EMULATOR};$<TARGET_FILE:${name}>;${arguments}"
+        -DEXPECTED=${PROJECT_SOURCE_DIR}/tests/golden/${name}.txt
+        -DACTUAL=${CMAKE_CURRENT_BINARY_DIR}/${name}.${run}.txt
+        -P ${PROJECT_SOURCE_DIR}/cmake/CompareOutput.cmake)
+    set_tests_properties(${name}.${run} PROPERTIES LABELS ${name})
+  endforeach()
 endfunction()
 
 # curves_write_error_tests(<name>)

@@ -65,18 +65,14 @@ std::string bezier_fit_figure()
     // Each label on the free side of its value: x0 below the start, where
     // neither the curve nor the polygon runs, x1 to the right of the
     // polygon's dip, x2 and x3 left of and above their vertices.
-    const struct {
-        double dx;
-        double dy;
-        Anchor anchor;
-    } placements[] = {{12, 18, Anchor::start},
-                      {12, 6, Anchor::start},
-                      {-12, -8, Anchor::end},
-                      {-12, -8, Anchor::end}};
+    const LabelPlace placements[] = {{12, 18, Anchor::start},
+                                     {12, 6, Anchor::start},
+                                     {-12, -8, Anchor::end},
+                                     {-12, -8, Anchor::end}};
     for (std::int32_t j = 0; j < n; ++j) {
         char text[32];
         std::snprintf(text, sizeof text, "x%d = %g", j, x.data[j]);
-        const auto& place = placements[j];
+        const LabelPlace& place = placements[j];
         figure.label(polygon[static_cast<std::size_t>(j)], text, place.dx, place.dy, place.anchor,
                      "#555");
     }

@@ -78,14 +78,14 @@ std::string bspline_fit_figure()
     for (const Point2& p : data) {
         figure.marker(p, 4.5, data_colour, "white");
     }
-    const struct {
-        double dx;
-        double dy;
-        Anchor anchor;
-    } control_labels[] = {{0, 0, Anchor::end},    {16, 2, Anchor::start},  {12, 4, Anchor::start},
-                          {-10, -8, Anchor::end}, {10, 16, Anchor::start}, {0, 0, Anchor::end}};
+    // The interior control points d[1] .. d[4]; the end ones are named with
+    // the data points they coincide with.
+    const LabelPlace interior_labels[] = {{16, 2, Anchor::start},
+                                          {12, 4, Anchor::start},
+                                          {-10, -8, Anchor::end},
+                                          {10, 16, Anchor::start}};
     for (int i = 1; i < n - 1; ++i) {
-        const auto& place = control_labels[i];
+        const LabelPlace& place = interior_labels[i - 1];
         figure.label(polygon[static_cast<std::size_t>(i)], control_point_name(i), place.dx,
                      place.dy, place.anchor, "#555");
     }
