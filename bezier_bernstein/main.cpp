@@ -2,6 +2,7 @@
 // reports the control points, the parameter and the curve point.
 #include "bernstein.hpp"
 #include "example.hpp"
+#include "report.hpp"
 
 #include <cstdlib>
 #include <iostream>

@@ -2,6 +2,7 @@
 // interpolation (de Casteljau) and prints the curve point.
 #include "casteljau.hpp"
 #include "example.hpp"
+#include "report.hpp"
 
 #include <cstddef>
 #include <cstdio>

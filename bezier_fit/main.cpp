@@ -4,6 +4,7 @@
 // side the x-coordinates of the points (those of the Bezier curve with the
 // control x-coordinates 0, 2, 5, 6). Prints the solved augmented matrix.
 #include "example.hpp"
+#include "report.hpp"
 #include "solver.hpp"
 
 #include <cstdint>

@@ -1,5 +1,7 @@
 #include "matrix.hpp"
 
+#include "report.hpp"
+
 #include <cstddef>
 #include <iostream>
 

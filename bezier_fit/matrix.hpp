@@ -1,17 +1,8 @@
 #ifndef CURVES_BEZIER_FIT_MATRIX_HPP
 #define CURVES_BEZIER_FIT_MATRIX_HPP
 
-#include <cerrno>
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
-#include <iostream>
 #include <memory>
-
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#endif
 
 class Vector;
 
@@ -78,34 +69,5 @@ public:
     // itself leaves it as it is.
     Vector assign(const Vector& source);
 };
-
-// The value to print for v: a zero of either sign becomes +0, so that no
-// zero is written with a minus sign; every other value is returned as it is.
-inline double drop_zero_sign(double v)
-{
-    return v == 0.0 ? 0.0 : v;
-}
-
-// Makes standard output carry the report's bytes unchanged. On Windows the
-// C runtime opens it in text mode, which writes each "\n" as "\r\n".
-inline void write_stdout_in_binary_mode()
-{
-#ifdef _WIN32
-    _setmode(_fileno(stdout), _O_BINARY);
-#endif
-}
-
-// Tells whether the whole report reached standard output: std::cout writes
-// through stdout, so both must be free of errors after the last flush. If
-// not, writes "<program>: write error: <reason>" to standard error.
-inline bool report_written(const char* program)
-{
-    if (std::cout.flush() && std::fflush(stdout) == 0 && std::ferror(stdout) == 0) {
-        return true;
-    }
-    const int reason = errno;
-    std::fprintf(stderr, "%s: write error: %s\n", program, std::strerror(reason));
-    return false;
-}
 
 #endif

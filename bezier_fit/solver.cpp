@@ -1,5 +1,7 @@
 #include "solver.hpp"
 
+#include "report.hpp"
+
 #include <cmath>
 #include <iostream>
 

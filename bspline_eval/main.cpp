@@ -2,6 +2,7 @@
 // u* = 1.5 and reports the control points, the knots and the curve point.
 #include "curve.hpp"
 #include "example.hpp"
+#include "report.hpp"
 
 #include <cstddef>
 #include <cstdio>
@@ -45,9 +46,9 @@ int main()
     std::printf("\n");
     std::printf("u* = %lf\n\n\n", drop_zero_sign(u));
 
-    double rx = 0.0;
-    double ry = 0.0;
-    double rz = 0.0;
+    double rx;
+    double ry;
+    double rz;
     bspline_curve_point(x, y, z, n, u, t, rx, ry, rz);
 
     std::printf("[Solution]\n\n");

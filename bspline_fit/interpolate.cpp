@@ -1,6 +1,5 @@
 #include "interpolate.hpp"
 
-#include "basis.hpp"
 #include "knots.hpp"
 #include "tridiagonal.hpp"
 
@@ -24,18 +23,4 @@ void interpolate_bspline(double* vx, double* vy, double* vz, int n, double* knot
     solve_tridiagonal(pivot.get(), mult.get(), upper.get(), m, vx, dx);
     solve_tridiagonal(pivot.get(), mult.get(), upper.get(), m, vy, dy);
     solve_tridiagonal(pivot.get(), mult.get(), upper.get(), m, vz, dz);
-}
-
-void evaluate_bspline(const double* dx, const double* dy, const double* dz, int n, double u,
-                      const double* knots, double& rx, double& ry, double& rz)
-{
-    rx = 0.0;
-    ry = 0.0;
-    rz = 0.0;
-    for (int i = 0; i < n; ++i) {
-        const double b = bspline_basis(i, 4, u, knots);
-        rx = b * dx[i] + rx;
-        ry = b * dy[i] + ry;
-        rz = b * dz[i] + rz;
-    }
 }

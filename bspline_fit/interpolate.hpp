@@ -1,55 +1,35 @@
 #ifndef CURVES_BSPLINE_FIT_INTERPOLATE_HPP
 #define CURVES_BSPLINE_FIT_INTERPOLATE_HPP
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#endif
-
 // The clamped cubic B-spline with n control points through the data points
-// of the value arrays vx, vy, vz (n doubles each, in the order start
-// tangent, data points, end tangent): fills knots (n + 4 doubles) and the
+// of the value arrays vx, vy, vz (n doubles each, in the order t[0], the
+// data points p[0] .. p[n-3], t[1]): fills knots (n + 4 doubles) and the
 // control points dx, dy, dz (n doubles each). The value arrays are left as
 // they were.
+//
+// The curve starts at p[0], at the knot 0, and ends at p[n-3], at the last
+// knot. The end vectors enter as 3 (d[1] - d[0]) = t[0] and
+// 3 (d[n-1] - d[n-2]) = t[1], without a knot interval: the curve's
+// derivative is t[0] at the start, where the first interval is 1, and t[1]
+// divided by the last knot interval at the end.
+//
+// Needs n >= 4 (two data points at least) and no two successive data points
+// equal: a zero chord is divided by, unchecked.
 void interpolate_bspline(double* vx, double* vy, double* vz, int n, double* knots, double* dx,
                          double* dy, double* dz);
 
-// The point at u of the cubic B-spline with the n control points
-// (dx[i], dy[i], dz[i]) over knots: the control points weighted by the cubic
-// basis functions, added in the order of the index.
-void evaluate_bspline(const double* dx, const double* dy, const double* dz, int n, double u,
-                      const double* knots, double& rx, double& ry, double& rz);
-
-// The value to print for v: a zero of either sign becomes +0, so that no
-// zero is written with a minus sign; every other value is returned as it is.
-inline double drop_zero_sign(double v)
-{
-    return v == 0.0 ? 0.0 : v;
-}
-
-// Makes standard output carry the report's bytes unchanged. On Windows the
-// C runtime opens it in text mode, which writes each "\n" as "\r\n".
-inline void write_stdout_in_binary_mode()
-{
-#ifdef _WIN32
-    _setmode(_fileno(stdout), _O_BINARY);
-#endif
-}
-
-// Flushes standard output and tells whether the whole report reached it.
-// If not, writes "<program>: write error: <reason>" to standard error.
-inline bool report_written(const char* program)
-{
-    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) {
-        return true;
-    }
-    const int reason = errno;
-    std::fprintf(stderr, "%s: write error: %s\n", program, std::strerror(reason));
-    return false;
-}
+// The point at u of the cubic B-spline curve with the n control points
+// (x[i], y[i], z[i]) over the knot array knots (n + 4 knots),
+//
+//   r(u) = sum over i = 0 .. n-1 of N(i, 4, u) d[i],
+//
+// stored into rx, ry, rz: each sum starts at 0 and adds b * d[i] in the
+// order of the index, with one basis value b serving all three coordinates.
+//
+// The knot intervals are half-open, so every basis value is 0 at the last
+// knot knots[n] and beyond: there the result is (0, 0, 0), not the end point
+// d[n-1] of the clamped curve.
+void bspline_curve_point(const double* x, const double* y, const double* z, int n, double u,
+                         const double* knots, double& rx, double& ry, double& rz);
 
 #endif

@@ -2,6 +2,7 @@
 // given end tangents, and evaluates the new curve at u* = 1.5.
 #include "example.hpp"
 #include "interpolate.hpp"
+#include "report.hpp"
 
 #include <cstddef>
 #include <cstdio>
@@ -46,9 +47,6 @@ int main()
     double* const vy = vy_storage.get();
     double* const vz = vz_storage.get();
 
-    double rx = 0.0;
-    double ry = 0.0;
-    double rz = 0.0;
     const double u = example::parameter;
     for (int i = 0; i < point_count; ++i) {
         px[i] = example::points[i][0];
@@ -84,7 +82,10 @@ int main()
     }
 
     interpolate_bspline(vx, vy, vz, n, knots, dx, dy, dz);
-    evaluate_bspline(dx, dy, dz, n, u, knots, rx, ry, rz);
+    double rx;
+    double ry;
+    double rz;
+    bspline_curve_point(dx, dy, dz, n, u, knots, rx, ry, rz);
 
     std::printf("[Solution]\n\n");
     for (int i = 0; i < n; ++i) {

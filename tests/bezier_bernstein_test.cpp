@@ -1,6 +1,7 @@
 #include "bernstein.hpp"
 #include "bezier_bernstein/example.hpp"
 
+#include "report.hpp"
 #include "same_double.hpp"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "bezier_casteljau/example.hpp"
 #include "casteljau.hpp"
 
+#include "report.hpp"
 #include "same_double.hpp"
 
 #include <gtest/gtest.h>

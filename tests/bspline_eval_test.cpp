@@ -2,6 +2,7 @@
 #include "bspline_eval/example.hpp"
 #include "curve.hpp"
 
+#include "report.hpp"
 #include "same_double.hpp"
 
 #include <gtest/gtest.h>

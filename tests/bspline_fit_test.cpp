@@ -1,9 +1,9 @@
-#include "basis.hpp"
 #include "bspline_fit/example.hpp"
 #include "interpolate.hpp"
 #include "knots.hpp"
 #include "tridiagonal.hpp"
 
+#include "report.hpp"
 #include "same_double.hpp"
 
 #include <gtest/gtest.h>
@@ -322,7 +322,7 @@ TEST(InterpolateBspline, CurvePassesThroughTheDataWithTheGivenEndTangents)
 
         for (std::size_t k = 0; k + 1 < c.points.size(); ++k) {
             double r[3];
-            evaluate_bspline(dx.data(), dy.data(), dz.data(), n, knots[3 + k], knots.data(), r[0],
+            bspline_curve_point(dx.data(), dy.data(), dz.data(), n, knots[3 + k], knots.data(), r[0],
                              r[1], r[2]);
             EXPECT_NEAR(r[0], c.points[k].x, tolerance) << "point " << k;
             EXPECT_NEAR(r[1], c.points[k].y, tolerance) << "point " << k;
@@ -352,7 +352,7 @@ TEST(InterpolateBspline, ExampleCurvePointAtOnePointFive)
     double rx = 0;
     double ry = 0;
     double rz = 0;
-    evaluate_bspline(dx, dy, dz, 6, 1.5, knots, rx, ry, rz);
+    bspline_curve_point(dx, dy, dz, 6, 1.5, knots, rx, ry, rz);
     EXPECT_DOUBLE_EQ(rx, 15.0 / 32);
     EXPECT_DOUBLE_EQ(ry, 509.0 / 352);
     EXPECT_SAME_DOUBLE(rz, 0.0);
@@ -376,7 +376,7 @@ TEST(InterpolateBspline, EndDerivativesAreTheEndVectorsOverTheEndIntervals)
         if (u == knots[n]) {
             return std::vector<double>{d[0][n - 1], d[1][n - 1], d[2][n - 1]};
         }
-        evaluate_bspline(d[0], d[1], d[2], n, u, knots, r[0], r[1], r[2]);
+        bspline_curve_point(d[0], d[1], d[2], n, u, knots, r[0], r[1], r[2]);
         return r;
     };
     const double start = knots[3];

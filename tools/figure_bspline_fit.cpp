@@ -27,7 +27,7 @@ std::string bspline_fit_figure()
     double dz[n];
     interpolate_bspline(values[0], values[1], values[2], n, knots, dx, dy, dz);
     const auto evaluate = [&](double u, double& rx, double& ry, double& rz) {
-        evaluate_bspline(dx, dy, dz, n, u, knots, rx, ry, rz);
+        bspline_curve_point(dx, dy, dz, n, u, knots, rx, ry, rz);
     };
 
     Figure figure("Cubic B-spline through p[0] … p[3] with end conditions", {-2.6, 5.8, -0.8, 7.6},

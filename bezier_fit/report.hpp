@@ -1,0 +1,48 @@
+#ifndef CURVES_BEZIER_FIT_REPORT_HPP
+#define CURVES_BEZIER_FIT_REPORT_HPP
+
+// What the entry point needs to write the report: zeros without a sign, the
+// report's bytes unchanged on Windows, and a failed write told as such.
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
+// The value to print for v: a zero of either sign becomes +0, so that no
+// zero is written with a minus sign; every other value is returned as it is.
+inline double drop_zero_sign(double v)
+{
+    return v == 0.0 ? 0.0 : v;
+}
+
+// Makes standard output carry the report's bytes unchanged. On Windows the
+// C runtime opens it in text mode, which writes each "\n" as "\r\n".
+inline void write_stdout_in_binary_mode()
+{
+#ifdef _WIN32
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
+}
+
+// Tells whether the whole report reached standard output: std::cout writes
+// through stdout, so both must be free of errors after the last flush. A
+// write that failed earlier (stdout on a terminal is line-buffered, so each
+// line is written as it ends) shows only in the error states. If not,
+// writes "<program>: write error: <reason>" to standard error.
+inline bool report_written(const char* program)
+{
+    if (std::cout.flush() && std::fflush(stdout) == 0 && std::ferror(stdout) == 0) {
+        return true;
+    }
+    const int reason = errno;
+    std::fprintf(stderr, "%s: write error: %s\n", program, std::strerror(reason));
+    return false;
+}
+
+#endif

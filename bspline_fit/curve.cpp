@@ -1,0 +1,17 @@
+#include "interpolate.hpp"
+
+#include "../bspline_eval/basis.hpp"
+
+void bspline_curve_point(const double* x, const double* y, const double* z, int n, double u,
+                         const double* knots, double& rx, double& ry, double& rz)
+{
+    rx = 0.0;
+    ry = 0.0;
+    rz = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const double b = bspline_basis(i, 4, u, knots);
+        rx = b * x[i] + rx;
+        ry = b * y[i] + ry;
+        rz = b * z[i] + rz;
+    }
+}
