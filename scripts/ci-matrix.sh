@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs every build configuration, each on a clean build directory, then the
-# static analysis. Goes through all of them and fails if any failed.
+# Runs every build configuration, each configured afresh, then the static
+# analysis. Goes through all of them and fails if any failed.
 #
 #   scripts/ci-matrix.sh              all configurations
 #   scripts/ci-matrix.sh asan i686    only these
@@ -23,8 +23,7 @@ for configuration in "${configurations[@]}"; do
   if [ "$configuration" = lint ]; then
     scripts/lint.sh
   else
-    rm -rf "build/${configuration}"
-    cmake --workflow --preset "$configuration"
+    cmake --workflow --preset "$configuration" --fresh
   fi
   status=$?
   echo "==== ${configuration}: $([ $status -eq 0 ] && echo passed || echo FAILED) in $((SECONDS - start)) s ===="

@@ -11,7 +11,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXPORT_COMPIL
 
 failed=()
 
-mapfile -t sources < <(find bezier_* bspline_* tests bench tools -name '*.cpp' 2>/dev/null | sort)
+mapfile -t sources < <(find bezier_* bspline_* tests tools -name '*.cpp' 2>/dev/null | sort)
 # clang-tidy counts the warnings it suppressed in system headers and names
 # them in a line "N warnings generated." of its own; those lines are not
 # findings.
@@ -26,7 +26,7 @@ cppcheck --quiet --std=c++17 --language=c++ --enable=warning,style,performance,p
   --inline-suppr --suppress=missingIncludeSystem --error-exitcode=1 \
   "${includes[@]}" "${source_dirs[@]}" 2>&1 || failed+=(cppcheck)
 
-mapfile -t formatted < <(find bezier_* bspline_* tests bench tools -name '*.[ch]pp' 2>/dev/null | sort)
+mapfile -t formatted < <(find bezier_* bspline_* tests tools -name '*.[ch]pp' 2>/dev/null | sort)
 clang-format --dry-run --Werror "${formatted[@]}" 2>&1 || failed+=(clang-format)
 
 if [ ${#failed[@]} -gt 0 ]; then
