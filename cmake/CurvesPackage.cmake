@@ -1,7 +1,80 @@
-# The Debian package and the tarball of the installed programs and manual
-# pages: `cmake --workflow --preset package`, or cpack in a build directory,
-# leaves curves_<version>_<architecture>.deb and curves-<version>-Linux.tar.gz
-# there.
+# The documents every installation carries, and the Debian package:
+# `cmake --workflow --preset package` leaves curves_<version>_<architecture>.deb
+# in build/package.
+#
+# /usr/share/doc/curves holds the copyright file, in Debian's
+# machine-readable format with the licence text of LICENSE, and the
+# changelog made from CHANGELOG.md, compressed.
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
+string(STRIP "${licence}" licence)
+string(REGEX REPLACE "\n\n" "\n.\n" licence "${licence}")
+string(REGEX REPLACE "\n" "\n " licence "${licence}")
+string(REGEX MATCH "Copyright \\(c\\) ([^\n]+)" _ "${licence}")
+set(copyright_holder "${CMAKE_MATCH_1}")
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/copyright CONTENT [[
+Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+Upstream-Name: @PROJECT_NAME@
+
+Files: *
+Copyright: @copyright_holder@
+License: Expat
+ @licence@
+]] @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+set(CPACK_PACKAGE_CONTACT "The curves developers <curves@example.org>")
+
+# The changelog of a native package is read as a Debian changelog, so each
+# section "## <version> — <date>" of CHANGELOG.md becomes an entry
+#
+#   curves (<version>) unstable; urgency=medium
+#
+#     * <paragraph or item>
+#       <its further lines>
+#
+#    -- <maintainer>  <day>, <date> 00:00:00 +0000
+include(${PROJECT_SOURCE_DIR}/cmake/CurvesDates.cmake)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
+file(READ ${PROJECT_SOURCE_DIR}/CHANGELOG.md markdown)
+string(REPLACE ";" "\\;" markdown "${markdown}")
+string(REPLACE "\n" ";" lines "${markdown}")
+set(week_days Thu Fri Sat Sun Mon Tue Wed)
+set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+set(changelog "")
+set(trailer "")
+set(item_open FALSE)
+foreach(line IN LISTS lines)
+  if(line MATCHES "^## ([^ ]+) .* ([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$")
+    set(version ${CMAKE_MATCH_1})
+    set(year ${CMAKE_MATCH_2})
+    math(EXPR month_index "${CMAKE_MATCH_3} - 1")
+    set(day ${CMAKE_MATCH_4})
+    list(GET months ${month_index} month)
+    curves_days_since_epoch(days "${year}-${CMAKE_MATCH_3}-${day}")
+    math(EXPR week_day "${days} % 7")
+    list(GET week_days ${week_day} week_day)
+    string(APPEND changelog "${trailer}${PROJECT_NAME} (${version}) unstable; urgency=medium\n\n")
+    set(trailer "\n -- ${CPACK_PACKAGE_CONTACT}  ${week_day}, ${day} ${month} ${year} 00:00:00 +0000\n\n")
+    set(item_open FALSE)
+  elseif(line MATCHES "^#" OR trailer STREQUAL "")
+    # The title, and anything before the first section.
+  elseif(line STREQUAL "")
+    set(item_open FALSE)
+  elseif(line MATCHES "^- (.*)$")
+    string(APPEND changelog "  * ${CMAKE_MATCH_1}\n")
+    set(item_open TRUE)
+  elseif(item_open)
+    string(STRIP "${line}" line)
+    string(APPEND changelog "    ${line}\n")
+  else()
+    string(APPEND changelog "  * ${line}\n")
+    set(item_open TRUE)
+  endif()
+endforeach()
+string(REGEX REPLACE "\n+$" "\n" trailer "${trailer}")
+string(APPEND changelog "${trailer}")
+file(WRITE ${PROJECT_BINARY_DIR}/changelog "${changelog}")
+curves_install_compressed(${PROJECT_BINARY_DIR}/changelog changelog ${CMAKE_INSTALL_DOCDIR})
 
 # The package's description is the opening paragraph of the README, in its
 # lines.
@@ -11,16 +84,24 @@ string(STRIP "${opening}" opening)
 
 set(CPACK_PACKAGE_NAME curves)
 set(CPACK_PACKAGE_VENDOR "The curves developers")
-set(CPACK_PACKAGE_CONTACT "The curves developers <curves@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
   "console programs for computer-aided design of cubic curves")
 set(CPACK_PACKAGE_DESCRIPTION "${opening}")
-set(CPACK_GENERATOR DEB TGZ)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_GENERATOR DEB)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+# The same bytes from every build of a commit, whoever builds it: the
+# directories get fixed modes whatever the umask, and cpack takes its time
+# stamps from SOURCE_DATE_EPOCH, which CurvesPackageTime.cmake sets.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/CurvesPackageTime.cmake)
+set(CPACK_CURVES_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 
 include(CPack)

@@ -3,7 +3,7 @@
 # Defines the program <name> from <name>/main.cpp and a static library
 # <name>_core from the given computation sources. The tests link <name>_core,
 # so they exercise exactly the code the program runs. The program and its
-# manual page man/<name>.1 are what the project installs.
+# manual page man/<name>.1, compressed, are what the project installs for it.
 function(curves_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES")
   add_library(${name}_core STATIC ${arg_SOURCES})
@@ -18,14 +18,38 @@ function(curves_program name)
   set_property(GLOBAL APPEND PROPERTY CURVES_PROGRAMS ${name})
 
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES ${PROJECT_SOURCE_DIR}/man/${name}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  curves_install_compressed(${PROJECT_SOURCE_DIR}/man/${name}.1 ${name}.1
+    ${CMAKE_INSTALL_MANDIR}/man1)
+endfunction()
+
+# curves_install_compressed(<source> <name> <destination>)
+#
+# Installs the file <source> as <destination>/<name>.gz, compressed as
+# Debian's policy asks for manual pages and changelogs: `gzip -9n`, without
+# the name and the time stamp in the header, so that the bytes depend on
+# the contents only. Where gzip is missing, installs it as <name>.
+find_program(CURVES_GZIP gzip)
+function(curves_install_compressed source name destination)
+  if(NOT CURVES_GZIP)
+    install(FILES ${source} DESTINATION ${destination} RENAME ${name})
+    return()
+  endif()
+  set(copy ${CMAKE_CURRENT_BINARY_DIR}/compressed/${name})
+  add_custom_command(OUTPUT ${copy}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${copy}
+    COMMAND ${CURVES_GZIP} -9nf ${copy}
+    DEPENDS ${source}
+    COMMENT "Compressing ${name}" VERBATIM)
+  string(MAKE_C_IDENTIFIER "compress_${name}" target)
+  add_custom_target(${target} ALL DEPENDS ${copy}.gz)
+  install(FILES ${copy}.gz DESTINATION ${destination})
 endfunction()
 
 # curves_golden_test(<name>)
 #
 # Runs the program <name> and compares its whole standard output, byte for
 # byte, with tests/golden/<name>.txt; the run must exit 0 and write nothing
-# to standard error. A mismatch prints a unified diff and the first
+# to standard error. A mismatch shows a unified diff and the first
 # differing byte. A second test gives the program arguments, which it
 # ignores.
 function(curves_golden_test name)
