@@ -96,12 +96,15 @@ set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
-# The same bytes from every build of a commit, whoever builds it: the
-# directories get fixed modes whatever the umask, and cpack takes its time
-# stamps from SOURCE_DATE_EPOCH, which CurvesPackageTime.cmake sets.
-set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+# The same bytes from every build of a commit, whoever builds it and
+# whatever the umask: cpack takes its time stamps from SOURCE_DATE_EPOCH
+# (CurvesPackageTime.cmake), and CurvesPackageModes.cmake gives the staged
+# directories and the members of the package fixed modes.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/CurvesPackageTime.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/CurvesPackageModes.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/CurvesPackageModes.cmake)
 set(CPACK_CURVES_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 
 include(CPack)
