@@ -71,14 +71,18 @@ endfunction()
 
 # curves_write_error_tests(<name>)
 #
-# Runs the program <name> with standard output on /dev/full, closed, and on
-# a pipe without a reader: each run must exit 1 and name the program and the
-# reason in one line on standard error (cmake/WriteError.sh).
+# Runs the program <name> with standard output on /dev/full, closed, on a
+# pipe without a reader, and on a pseudo-terminal that has hung up (through
+# the test tool hung_up_terminal): each run must exit 1 and name the program
+# and the reason in one line on standard error (cmake/WriteError.sh).
 function(curves_write_error_tests name)
-  foreach(test_case IN ITEMS full closed broken-pipe)
+  foreach(test_case IN ITEMS full closed broken-pipe hung-up-terminal)
+    set(command ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${name}>)
+    if(test_case STREQUAL "hung-up-terminal")
+      set(command ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:hung_up_terminal> ${command})
+    endif()
     add_test(NAME ${name}.write_error.${test_case}
-      COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/WriteError.sh ${test_case} ${name}
-        ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${name}>)
+      COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/WriteError.sh ${test_case} ${name} ${command})
     set_tests_properties(${name}.write_error.${test_case} PROPERTIES
       LABELS ${name} SKIP_RETURN_CODE 77)
   endforeach()

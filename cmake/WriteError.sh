@@ -11,8 +11,13 @@
 #   closed       standard output closed (EBADF)
 #   broken-pipe  standard output a pipe whose read end was closed before the
 #                command started, with SIGPIPE ignored (EPIPE)
+#   hung-up-terminal
+#                the command is hung_up_terminal and the program, which it
+#                runs on a pseudo-terminal whose master side is closed (EIO);
+#                the writes fail one line at a time, before the last flush
 #
-# Exits 77, which the test treats as skipped, where /dev/full is missing.
+# Exits 77, which the test treats as skipped, where /dev/full or
+# pseudo-terminals are missing.
 set -u
 test_case=$1
 name=$2
@@ -46,6 +51,13 @@ broken-pipe)
   "$@" >&4 2>"$errors"
   status=$?
   exec 4>&-
+  ;;
+hung-up-terminal)
+  "$@" 2>"$errors"
+  status=$?
+  if [ "$status" -eq 77 ]; then
+    exit 77
+  fi
   ;;
 *)
   echo "unknown case: $test_case"
