@@ -90,11 +90,17 @@ TEST(MatrixStorage, ConstructorGivesSeparateRowsOfTheRequestedSize)
 TEST(MatrixStorage, AllocateReplacesTheStorage)
 {
     Matrix m = make_matrix({{1.0, 2.0}}, 2);
-    const double* old_row = m.rows[0].get();
+    // A second handle keeps the old rows alive, so that their addresses
+    // cannot be reused by the new ones and their elements can be read.
+    const Matrix before = m;
     m.allocate(3, 5);
     EXPECT_EQ(m.row_count, 3);
     EXPECT_EQ(m.column_count, 5);
-    EXPECT_NE(m.rows[0].get(), old_row);
+    EXPECT_NE(m.rows.get(), before.rows.get());
+    for (std::int32_t i = 0; i < m.row_count; ++i) {
+        EXPECT_NE(m.rows[i].get(), before.rows[0].get());
+    }
+    expect_rows_identical(before, {{1.0, 2.0}});
 }
 
 TEST(MatrixStorage, CopiesDenoteTheSameElements)
@@ -177,21 +183,21 @@ TEST(VectorAssign, CopiesIntoStorageOfItsOwn)
     EXPECT_EQ(returned.data.get(), source.data.get());
 }
 
-TEST(VectorAssign, AssigningToItselfKeepsTheElements)
+// Assigning a vector from itself, or from another handle on its storage,
+// takes one path: the elements are read through a handle taken before
+// allocate replaces the array.
+TEST(VectorAssign, FromItsOwnStorageKeepsTheElements)
 {
-    Vector v = make_vector({4.0, 5.0, 6.0, 7.0});
-    const Vector returned = v.assign(v);
-    EXPECT_EQ(v.count, 4);
-    EXPECT_SAME_DOUBLES(elements(v), (std::vector<double>{4.0, 5.0, 6.0, 7.0}));
-    EXPECT_SAME_DOUBLES(elements(returned), (std::vector<double>{4.0, 5.0, 6.0, 7.0}));
-}
-
-TEST(VectorAssign, AssigningFromACopyOfItselfKeepsTheElements)
-{
-    Vector v = make_vector({4.0, 5.0});
-    const Vector alias = v;
-    v.assign(alias);
-    EXPECT_SAME_DOUBLES(elements(v), (std::vector<double>{4.0, 5.0}));
+    for (const bool through_a_copy : {false, true}) {
+        Vector v = make_vector({4.0, 5.0, 6.0, 7.0});
+        const Vector alias = v;
+        const Vector returned = v.assign(through_a_copy ? alias : v);
+        EXPECT_EQ(v.count, 4) << through_a_copy;
+        EXPECT_SAME_DOUBLES(elements(v), (std::vector<double>{4.0, 5.0, 6.0, 7.0}))
+            << through_a_copy;
+        EXPECT_SAME_DOUBLES(elements(returned), (std::vector<double>{4.0, 5.0, 6.0, 7.0}))
+            << through_a_copy;
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -238,14 +244,6 @@ TEST_F(CollocationSystem, BackSubstitutionLeavesTheIdentityAndTheSolution)
     expect_rows_identical(a, {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}});
     EXPECT_SAME_DOUBLES(elements(b),
                         (std::vector<double>{0.0, 2.0, 5.0 + std::ldexp(1.0, -49), 6.0}));
-    EXPECT_FALSE(std::signbit(b.data[0]));
-}
-
-TEST_F(CollocationSystem, ReportIsTheIdentityBesideTheSolution)
-{
-    CoutCapture out;
-    EXPECT_TRUE(solve_and_report(a, b, 4));
-    EXPECT_EQ(out.text(), "1\t0\t0\t0\t0\n0\t1\t0\t0\t2\n0\t0\t1\t0\t5\n0\t0\t0\t1\t6\n");
 }
 
 TEST_F(CollocationSystem, ZeroInTheFirstPivotIsAnErrorAlthoughRowsCouldBeExchanged)

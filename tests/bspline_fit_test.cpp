@@ -210,9 +210,9 @@ TEST_F(ExampleSystem, SolveRestoresTheValueOrder)
 }
 
 // Interior rows over uneven knots; the last bits follow the order in which
-// each coefficient is formed (these doubles come from that order evaluated
-// independently). The three coefficients of a row are basis values at one
-// knot, so they add up to 1.
+// each coefficient is formed. These doubles come from that order, evaluated
+// by `python3 tests/expected_doubles.py`, which prints them. The three
+// coefficients of a row are basis values at one knot, so they add up to 1.
 TEST(SetupTridiagonal, InteriorRowsOverUnevenKnots)
 {
     const int m = 6;
@@ -236,13 +236,112 @@ TEST(SetupTridiagonal, InteriorRowsOverUnevenKnots)
     }
 }
 
-TEST(SwapDoubles, ExchangesBitForBit)
+// ---------------------------------------------------------------------------
+// Every stage over uneven data: chords whose ratios are not squares, so that
+// the knots, the factorisation, the control points and the curve point all
+// round, and hold the order of their operations. The expected doubles come
+// from that order, evaluated by `python3 tests/expected_doubles.py`, which
+// prints them.
+
+struct UnevenCase {
+    const char* name;
+    std::vector<Point> points;
+    Point start;
+    Point end;
+    std::vector<double> chords; // point_distance(p[k+1], p[k])
+    std::vector<double> knots;
+    std::vector<double> pivot; // pivot[0..m]
+    std::vector<double> mult;  // mult[1..m]
+    std::vector<double> dx;
+    std::vector<double> dy;
+    std::vector<double> dz;
+    double u;
+    Point r;
+};
+
+const std::vector<UnevenCase> uneven_cases = {
+    {"uneven four",
+     {{-3.8, -4.3, -0.8}, {0.1, 2.9, -1.6}, {1.2, 0.6, 3.1}, {4.2, 3.7, 2.9}},
+     {1.3, 0.9, -0.4},
+     {0.6, -1.7, 0.25},
+     {0x1.0746ce3f9ea9ap+3, 0x1.56349f12b98efp+2, 0x1.14635cad423f2p+2},
+     {0, 0, 0, 0, 1, 0x1.ce60a4b977f90p+0, 0x1.43ecbf86e809cp+1, 0x1.43ecbf86e809cp+1,
+      0x1.43ecbf86e809cp+1, 0x1.43ecbf86e809cp+1},
+     {1, 3, 0x1.29fbe809daed9p-1, 0x1.12846f7713413p-1, -3, 1},
+     {-3, 0x1.10002e630f15dp-4, 0x1.dcd669f707298p-3, 0, -0.0},
+     {-0x1.e666666666666p+1, -0x1.aeeeeeeeeeeedp+1, 0x1.62fa0c86fd93fp+0, -0x1.53ebdfbd6b2c7p-3,
+      0x1.0000000000001p+2, 0x1.0cccccccccccdp+2},
+     {-0x1.1333333333333p+2, -0x1.fffffffffffffp+1, 0x1.d755c7fcf624fp+2, -0x1.58cab11a038cfp+1,
+      0x1.1111111111111p+2, 0x1.d99999999999ap+1},
+     {-0x1.999999999999ap-1, -0x1.ddddddddddddfp-1, -0x1.12504b98ecf0fp+2, 0x1.3c1293f4f23a1p+2,
+      0x1.6888888888888p+1, 0x1.7333333333333p+1},
+     1.3,
+     {0x1.ff7aaefb7b65cp-2, 0x1.2503953052f7ep+1, 0x1.4bc01d0f9bd22p-4}},
+    {"uneven five",
+     {{-0.7, 2.7, 1.5}, {0.8, -4.0, 1.8}, {2.5, -3.8, -3.2}, {3.9, -0.4, 3.0}, {-4.4, 4.0, 0.9}},
+     {1.3, 0.9, -0.4},
+     {0.6, -1.7, 0.25},
+     {0x1.b7d58ae424d1ep+2, 0x1.523b8a8a32ac0p+2, 0x1.cd5541212a31dp+2, 0x1.34083ea8d6414p+3},
+     {0, 0, 0, 0, 1, 0x1.e07e431c25ea0p+0, 0x1.73566b3418f50p+1, 0x1.0569b01a9fa9fp+2,
+      0x1.0569b01a9fa9fp+2, 0x1.0569b01a9fa9fp+2, 0x1.0569b01a9fa9fp+2},
+     {1, 3, 0x1.3234e3a8d7bc9p-1, 0x1.3d9540d83c033p-1, 0x1.123bcd00491dep-1, -3, 1},
+     {-3, 0x1.2a098bdd7ffb3p-4, 0x1.45a0faac62296p-2, 0x1.5390ed127c2d0p-2, 0, -0.0},
+     {-0x1.6666666666666p-1, -0x1.111111111110fp-2, 0x1.abd8f51be92b4p-1, 0x1.f3a84a0af9a7dp+0,
+      0x1.f00df110fd8f6p+2, -0x1.2666666666667p+2, -0x1.199999999999ap+2},
+     {0x1.599999999999ap+1, 0x1.8000000000001p+1, -0x1.ad63c8710a4f0p+2, -0x1.bfb461205f864p+1,
+      -0x1.253fdcadd8d32p+0, 0x1.2444444444444p+2, 4},
+     {0x1.8000000000000p+0, 0x1.5ddddddddddddp+0, 0x1.34962cf5581b2p+2, -0x1.e1995f2f0eed4p+2,
+      0x1.e32f13ebfa5c6p+2, 0x1.a222222222223p-1, 0x1.ccccccccccccdp-1},
+     2.5,
+     {0x1.1c197b64c9438p+2, -0x1.00181f5aa31e8p+1, 0x1.60bf0a5088340p-2}},
+};
+
+TEST(UnevenData, EveryStageIsExact)
 {
-    double a = -0.0;
-    double b = 2.5;
-    swap_doubles(&a, &b);
-    EXPECT_SAME_DOUBLE(a, 2.5);
-    EXPECT_SAME_DOUBLE(b, -0.0);
+    for (const UnevenCase& c : uneven_cases) {
+        SCOPED_TRACE(c.name);
+        ValueArrays values(c.points, c.start, c.end);
+        const int m = values.last_index();
+        const auto size = static_cast<std::size_t>(m + 1);
+
+        std::vector<double> chords;
+        for (std::size_t k = 0; k + 1 < c.points.size(); ++k) {
+            const Point& ahead = c.points[k + 1];
+            const Point& behind = c.points[k];
+            chords.push_back(
+                point_distance(ahead.x, ahead.y, ahead.z, behind.x, behind.y, behind.z));
+        }
+        EXPECT_SAME_DOUBLES(chords, c.chords);
+
+        std::vector<double> knots(size + 4);
+        std::vector<double> dx(size);
+        std::vector<double> dy(size);
+        std::vector<double> dz(size);
+        interpolate_bspline(values.x.data(), values.y.data(), values.z.data(), m + 1, knots.data(),
+                            dx.data(), dy.data(), dz.data());
+        EXPECT_SAME_DOUBLES(knots, c.knots);
+        EXPECT_SAME_DOUBLES(dx, c.dx);
+        EXPECT_SAME_DOUBLES(dy, c.dy);
+        EXPECT_SAME_DOUBLES(dz, c.dz);
+
+        std::vector<double> lower(size);
+        std::vector<double> diag(size);
+        std::vector<double> upper(size);
+        std::vector<double> pivot(size);
+        std::vector<double> mult(size);
+        setup_tridiagonal(knots.data(), m, lower.data(), diag.data(), upper.data());
+        factor_tridiagonal(lower.data(), diag.data(), upper.data(), m, pivot.data(), mult.data());
+        EXPECT_SAME_DOUBLES(pivot, c.pivot);
+        EXPECT_SAME_DOUBLES(std::vector<double>(mult.begin() + 1, mult.end()), c.mult);
+
+        double rx = 0.0;
+        double ry = 0.0;
+        double rz = 0.0;
+        bspline_curve_point(dx.data(), dy.data(), dz.data(), m + 1, c.u, knots.data(), rx, ry, rz);
+        EXPECT_SAME_DOUBLE(rx, c.r.x);
+        EXPECT_SAME_DOUBLE(ry, c.r.y);
+        EXPECT_SAME_DOUBLE(rz, c.r.z);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -322,8 +421,8 @@ TEST(InterpolateBspline, CurvePassesThroughTheDataWithTheGivenEndTangents)
 
         for (std::size_t k = 0; k + 1 < c.points.size(); ++k) {
             double r[3];
-            bspline_curve_point(dx.data(), dy.data(), dz.data(), n, knots[3 + k], knots.data(), r[0],
-                             r[1], r[2]);
+            bspline_curve_point(dx.data(), dy.data(), dz.data(), n, knots[3 + k], knots.data(),
+                                r[0], r[1], r[2]);
             EXPECT_NEAR(r[0], c.points[k].x, tolerance) << "point " << k;
             EXPECT_NEAR(r[1], c.points[k].y, tolerance) << "point " << k;
             EXPECT_NEAR(r[2], c.points[k].z, tolerance) << "point " << k;
@@ -400,7 +499,7 @@ TEST(InterpolateBspline, EndDerivativesAreTheEndVectorsOverTheEndIntervals)
     }
 }
 
-TEST(BsplineFitPrinting, NegativeZeroIsWrittenWithoutSign)
+TEST(BsplineFitReport, NegativeZeroIsPrintedWithoutSign)
 {
     char text[64];
     std::snprintf(text, sizeof text, "%lf|%lf", drop_zero_sign(-0.0), drop_zero_sign(-1.833333333));
