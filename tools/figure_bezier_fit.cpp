@@ -1,11 +1,11 @@
 #include "figures.hpp"
 #include "style.hpp"
 
+#include "bernstein.hpp"
 #include "bezier_fit/example.hpp"
 #include "matrix.hpp"
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -26,13 +26,16 @@ std::string bezier_fit_figure()
     }
     a.back_substitute(x);
 
-    // The solved control values are those of a Bezier function of t; its
-    // control points stand at t = 0, 1/3, 2/3, 1.
-    const auto x_of_t = [&x](double t) {
-        const double s = 1.0 - t;
-        return s * s * s * x.data[0] + 3.0 * t * s * s * x.data[1] + 3.0 * t * t * s * x.data[2] +
-               t * t * t * x.data[3];
-    };
+    // The graph (t, x(t)) of the solved curve is itself a cubic Bezier curve,
+    // with the control points (j/3, x_j): the Bernstein polynomials
+    // reproduce t from the equally spaced j/3. It is drawn by the Bernstein
+    // evaluator.
+    Point3 graph[n];
+    std::vector<Point2> polygon;
+    for (std::int32_t j = 0; j < n; ++j) {
+        graph[j].set(j / 3.0, x.data[j], 0.0);
+        polygon.push_back({graph[j].x, graph[j].y});
+    }
 
     Figure figure("Bézier interpolation of x(t) at t = 0, 1/3, 2/3, 1", {-0.06, 1.06, -0.6, 6.8},
                   480, false, 340);
@@ -40,16 +43,10 @@ std::string bezier_fit_figure()
 
     std::vector<Point2> curve;
     for (int i = 0; i <= samples; ++i) {
-        const double t = static_cast<double>(i) / samples;
-        curve.push_back({t, x_of_t(t)});
+        const Point3 r = bernstein_point(graph, static_cast<double>(i) / samples);
+        curve.push_back({r.x, r.y});
     }
     figure.polyline(curve, curve_stroke);
-
-    std::vector<Point2> polygon;
-    polygon.reserve(static_cast<std::size_t>(n));
-    for (std::int32_t j = 0; j < n; ++j) {
-        polygon.push_back({j / 3.0, x.data[j]});
-    }
     figure.polyline(polygon, polygon_stroke);
 
     // The data first, then the control values as rings around them: at
@@ -70,11 +67,10 @@ std::string bezier_fit_figure()
                                      {-12, -8, Anchor::end},
                                      {-12, -8, Anchor::end}};
     for (std::int32_t j = 0; j < n; ++j) {
-        char text[32];
-        std::snprintf(text, sizeof text, "x%d = %g", j, x.data[j]);
         const LabelPlace& place = placements[j];
-        figure.label(polygon[static_cast<std::size_t>(j)], text, place.dx, place.dy, place.anchor,
-                     "#555");
+        figure.label(polygon[static_cast<std::size_t>(j)],
+                     "x" + std::to_string(j) + " = " + general_number(x.data[j]), place.dx,
+                     place.dy, place.anchor, "#555");
     }
 
     figure.legend_corner(Corner::bottom_right);

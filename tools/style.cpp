@@ -4,17 +4,11 @@
 
 std::string coordinates(double x, double y, int decimals)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "(%.*f, %.*f)", decimals, x == 0.0 ? 0.0 : x, decimals,
-                  y == 0.0 ? 0.0 : y);
-    return text;
-}
-
-std::string general_number(double v)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", v == 0.0 ? 0.0 : v);
-    return text;
+    char x_text[32];
+    char y_text[32];
+    std::snprintf(x_text, sizeof x_text, "%.*f", decimals, x);
+    std::snprintf(y_text, sizeof y_text, "%.*f", decimals, y);
+    return "(" + without_zero_sign(x_text) + ", " + without_zero_sign(y_text) + ")";
 }
 
 void draw_control_polygon(Figure& figure, const std::vector<Point2>& polygon,

@@ -25,9 +25,6 @@ inline constexpr int samples = 200;
 // program's report writes them, without the sign of a zero.
 std::string coordinates(double x, double y, int decimals);
 
-// v in general notation with at most six significant digits ("0.4", "1.5").
-std::string general_number(double v);
-
 // Where a label stands from its point: (dx, dy) pixels, and its anchor.
 struct LabelPlace {
     double dx;

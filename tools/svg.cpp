@@ -12,7 +12,6 @@ constexpr double margin_right = 20.0;
 constexpr double margin_top = 40.0;
 constexpr double margin_bottom = 46.0;
 
-// A coordinate for the SVG text, to two decimals and never "-0.00".
 // The number of characters of UTF-8 text: the bytes that begin one.
 std::size_t characters(const std::string& text)
 {
@@ -21,24 +20,12 @@ std::size_t characters(const std::string& text)
     }));
 }
 
+// A coordinate for the SVG text, to two decimals and never "-0.00".
 std::string num(double v)
 {
-    if (std::fabs(v) < 0.005) {
-        v = 0.0;
-    }
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", v);
-    return text;
-}
-
-std::string tick_text(double v)
-{
-    if (std::fabs(v) < 1e-9) {
-        v = 0.0;
-    }
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", v);
-    return text;
+    return without_zero_sign(text);
 }
 
 std::string stroke_attributes(const Stroke& stroke)
@@ -65,6 +52,22 @@ const char* anchor_name(Anchor anchor)
 }
 
 } // namespace
+
+std::string without_zero_sign(std::string number)
+{
+    if (number.size() > 1 && number[0] == '-' &&
+        number.find_first_of("123456789") == std::string::npos) {
+        number.erase(0, 1);
+    }
+    return number;
+}
+
+std::string general_number(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return without_zero_sign(text);
+}
 
 std::string xml_escape(const std::string& text)
 {
@@ -121,23 +124,26 @@ void Figure::axes(double x_step, double y_step, const std::string& x_name,
     const double top = py(world_.y_max);
     const double bottom = py(world_.y_min);
 
-    for (double x = std::ceil(world_.x_min / x_step - 1e-9) * x_step; x <= world_.x_max + 1e-9;
-         x += x_step) {
+    // Ticks at whole multiples of the steps, so that the one at 0 is exactly 0.
+    for (double k = std::ceil(world_.x_min / x_step - 1e-9); k * x_step <= world_.x_max + 1e-9;
+         k += 1.0) {
+        const double x = k * x_step;
         grid_ += "<line x1=\"" + num(px(x)) + "\" y1=\"" + num(top) + "\" x2=\"" + num(px(x)) +
                  "\" y2=\"" + num(bottom) + "\" stroke=\"#eee\"/>\n";
         grid_ += "<line x1=\"" + num(px(x)) + "\" y1=\"" + num(bottom) + "\" x2=\"" + num(px(x)) +
                  "\" y2=\"" + num(bottom + 5) + "\" stroke=\"#444\"/>\n";
         grid_ += "<text x=\"" + num(px(x)) + "\" y=\"" + num(bottom + 18) +
-                 "\" text-anchor=\"middle\">" + tick_text(x) + "</text>\n";
+                 "\" text-anchor=\"middle\">" + general_number(x) + "</text>\n";
     }
-    for (double y = std::ceil(world_.y_min / y_step - 1e-9) * y_step; y <= world_.y_max + 1e-9;
-         y += y_step) {
+    for (double k = std::ceil(world_.y_min / y_step - 1e-9); k * y_step <= world_.y_max + 1e-9;
+         k += 1.0) {
+        const double y = k * y_step;
         grid_ += "<line x1=\"" + num(left) + "\" y1=\"" + num(py(y)) + "\" x2=\"" + num(right) +
                  "\" y2=\"" + num(py(y)) + "\" stroke=\"#eee\"/>\n";
         grid_ += "<line x1=\"" + num(left - 5) + "\" y1=\"" + num(py(y)) + "\" x2=\"" + num(left) +
                  "\" y2=\"" + num(py(y)) + "\" stroke=\"#444\"/>\n";
         grid_ += "<text x=\"" + num(left - 8) + "\" y=\"" + num(py(y) + 4) +
-                 "\" text-anchor=\"end\">" + tick_text(y) + "</text>\n";
+                 "\" text-anchor=\"end\">" + general_number(y) + "</text>\n";
     }
     grid_ += "<rect x=\"" + num(left) + "\" y=\"" + num(top) + "\" width=\"" + num(right - left) +
              "\" height=\"" + num(bottom - top) + "\" fill=\"none\" stroke=\"#444\"/>\n";

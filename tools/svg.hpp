@@ -87,6 +87,16 @@ private:
     Corner legend_corner_ = Corner::top_left;
 };
 
+// A printed number without the minus sign of a zero: "-0" becomes "0" and
+// "-0.00" becomes "0.00", whether the value was -0 or a negative value
+// that rounds to zero at the digits printed. Every figure prints its
+// numbers through this.
+std::string without_zero_sign(std::string number);
+
+// v in general notation with at most six significant digits ("0.4", "1.5"),
+// without the sign of a zero.
+std::string general_number(double v);
+
 // Escapes the characters that XML text may not contain literally.
 std::string xml_escape(const std::string& text);
 
