@@ -2,8 +2,7 @@
 #define CURVES_BEZIER_BERNSTEIN_EXAMPLE_HPP
 
 // The example that bezier_bernstein evaluates: the control points b0 .. b3
-// of a cubic Bezier curve and the parameter, the double nearest 0.4. The
-// program's report, its tests, its figure and its benchmark all read it here.
+// of a cubic Bezier curve and the parameter, the double nearest 0.4.
 namespace bezier_bernstein_example {
 
 constexpr int control_point_count = 4;

@@ -4,8 +4,7 @@
 // The example that bezier_fit solves, as an augmented matrix [A | b]: row i
 // holds the cubic Bernstein polynomials B0 .. B3 at the i-th parameter
 // t = 0, 1/3, 2/3, 1, then the x-coordinate of the data point there (those
-// of the Bezier curve with the control x-coordinates 0, 2, 5, 6). The
-// program's report, its tests, its figure and its benchmark all read it here.
+// of the Bezier curve with the control x-coordinates 0, 2, 5, 6).
 namespace bezier_fit_example {
 
 constexpr int order = 4;

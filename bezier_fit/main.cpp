@@ -1,8 +1,5 @@
-// Finds the control points of the cubic Bezier curve through four points at
-// t = 0, 1/3, 2/3 and 1, for the x-coordinate: row i of the system holds the
-// cubic Bernstein polynomials B_0..B_3 at the i-th parameter, the right-hand
-// side the x-coordinates of the points (those of the Bezier curve with the
-// control x-coordinates 0, 2, 5, 6). Prints the solved augmented matrix.
+// Solves the collocation system of example.hpp for the control values of a
+// cubic Bezier curve and prints the solved augmented matrix.
 #include "example.hpp"
 #include "report.hpp"
 #include "solver.hpp"

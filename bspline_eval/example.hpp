@@ -3,8 +3,6 @@
 
 // The example that bspline_eval evaluates: the control points d[0] .. d[5]
 // of a clamped cubic B-spline, its knots u[0] .. u[9] and the parameter u*.
-// The program's report, its tests, its figure and its benchmark all read it
-// here.
 namespace bspline_eval_example {
 
 constexpr int control_point_count = 6;

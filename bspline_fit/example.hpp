@@ -4,8 +4,7 @@
 // The example that bspline_fit interpolates: the data points p[0] .. p[3],
 // the vectors t[0] and t[1] of the end rows 3 (d[1] - d[0]) = t[0] and
 // 3 (d[5] - d[4]) = t[1], and the parameter u* at which the new curve is
-// evaluated. The program's report, its tests, its figure and its benchmark
-// all read it here.
+// evaluated.
 namespace bspline_fit_example {
 
 constexpr int point_count = 4;
