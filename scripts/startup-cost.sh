@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Whole-program cost: the instructions of one run of each program, counted
 # by callgrind, divided by those of a static C program that writes the same
-# report with one write call.
+# report with one write call; and the wall-clock time of a run, the mean of
+# 1000 runs started one after the other, in microseconds (us).
 #
-#   bench/startup-cost.sh [build-dir]     default: build/default
+#   scripts/startup-cost.sh [build-dir]     default: build/default
 #
-# Both run under the same, empty environment (env -i): the C library's
-# start-up cost grows with the environment, and an empty one makes the
-# counts repeatable.
+# Compare build/default (static) with build/package (dynamic). Everything
+# runs under the same, empty environment: the C library's start-up cost
+# grows with the environment, and an empty one makes the counts repeatable.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,6 +20,38 @@ cmake --build "$build" --target bezier_bernstein bezier_casteljau bezier_fit bsp
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+
+# A C program that starts the program given 1000 times, with standard
+# output on /dev/null and an empty environment, and prints the mean
+# microseconds from start to exit.
+cat > "$work/runs.c" <<'C'
+#include <fcntl.h>
+#include <spawn.h>
+#include <stdio.h>
+#include <sys/wait.h>
+#include <time.h>
+int main(int argc, char** argv) {
+  enum { runs = 1000 };
+  char* environment[] = {NULL};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  struct timespec start, end;
+  clock_gettime(CLOCK_MONOTONIC, &start);
+  for (int i = 0; i < runs; ++i) {
+    pid_t pid;
+    int status;
+    if (argc < 2 || posix_spawn(&pid, argv[1], &actions, NULL, argv + 1, environment) != 0 ||
+        waitpid(pid, &status, 0) < 0 || status != 0) {
+      return 1;
+    }
+  }
+  clock_gettime(CLOCK_MONOTONIC, &end);
+  printf("%.0f\n", ((end.tv_sec - start.tv_sec) * 1e9 + (end.tv_nsec - start.tv_nsec)) / runs / 1e3);
+  return 0;
+}
+C
+cc -O2 "$work/runs.c" -o "$work/runs"
 
 instructions() {
   env -i valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
@@ -37,7 +70,7 @@ C
   cc -O2 -static "$work/reference.c" -o "$work/reference"
 }
 
-printf '%-18s %8s %12s %12s %7s\n' program linkage instructions reference ratio
+printf '%-18s %8s %12s %12s %7s %8s %8s\n' program linkage instructions reference ratio "run us" "ref us"
 for program in bezier_bernstein bezier_casteljau bezier_fit bspline_eval bspline_fit; do
   exe="$build/$program/$program"
   "$exe" > "$work/report.txt"
@@ -48,5 +81,6 @@ for program in bezier_bernstein bezier_casteljau bezier_fit bspline_eval bspline
   ours=$(instructions "$exe")
   reference=$(instructions "$work/reference")
   ratio=$(awk -v a="$ours" -v b="$reference" 'BEGIN { printf "%.2f", a / b }')
-  printf '%-18s %8s %12d %12d %7s\n' "$program" "$linkage" "$ours" "$reference" "$ratio"
+  printf '%-18s %8s %12d %12d %7s %8d %8d\n' "$program" "$linkage" "$ours" "$reference" "$ratio" \
+    "$("$work/runs" "$exe")" "$("$work/runs" "$work/reference")"
 done

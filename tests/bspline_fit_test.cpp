@@ -302,7 +302,7 @@ TEST(UnevenData, EveryStageIsExact)
         SCOPED_TRACE(c.name);
         ValueArrays values(c.points, c.start, c.end);
         const int m = values.last_index();
-        const auto size = static_cast<std::size_t>(m + 1);
+        const std::size_t size = c.points.size() + 2;
 
         std::vector<double> chords;
         for (std::size_t k = 0; k + 1 < c.points.size(); ++k) {
