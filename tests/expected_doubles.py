@@ -5,7 +5,9 @@ evaluated in Python's float arithmetic. A Python float is an IEEE 754
 double, every operation is rounded to nearest with nothing kept wider and
 nothing fused, and math.sqrt is correctly rounded, so each line below gives
 the doubles that the written order gives. (The Bernstein rows also need
-pow: Python calls the C library's, which on glibc is correctly rounded.)
+pow: Python calls the C library's, which on glibc is correctly rounded.
+MinGW-w64's forms these integral powers by repeated multiplication, so the
+rows are at parameters where both give the same doubles.)
 
     python3 tests/expected_doubles.py
 
@@ -35,7 +37,7 @@ def bernstein_coordinate(c0, c1, c2, c3, t):
 def bernstein_tables():
     b = [(0.0, 0.0, 0.0), (2.0, 4.0, 0.0), (5.0, -3.0, 0.0), (6.0, 1.0, 0.0)]
     print("bezier_bernstein, the example polygon:")
-    for t in (0.1, 0.2, 0.3, 0.6, 0.65, 0.7, 0.9):
+    for t in (0.1, 0.2, 0.3, 0.7, 0.9):
         r = [bernstein_coordinate(*(p[c] for p in b), t) for c in range(3)]
         show(f"t = {t}: x, y", r[:2])
 
