@@ -33,7 +33,30 @@ set(CPACK_PACKAGE_CONTACT "The curves developers <curves@example.org>")
 #       <its further lines>
 #
 #    -- <maintainer>  <day>, <date> 00:00:00 +0000
-include(${PROJECT_SOURCE_DIR}/cmake/CurvesDates.cmake)
+# curves_days_since_epoch(<result> <date>)
+#
+# Sets <result> to the number of days from 1970-01-01 to <date>, a
+# proleptic Gregorian date YYYY-MM-DD: the days-from-civil algorithm, with
+# years that begin in March so that the leap day comes last.
+function(curves_days_since_epoch result date)
+  if(NOT date MATCHES "^([0-9][0-9][0-9][0-9])-0?([0-9]+)-0?([0-9]+)$")
+    message(FATAL_ERROR "not a date YYYY-MM-DD: ${date}")
+  endif()
+  set(year ${CMAKE_MATCH_1})
+  set(month ${CMAKE_MATCH_2})
+  set(day ${CMAKE_MATCH_3})
+  if(month LESS_EQUAL 2)
+    math(EXPR year "${year} - 1")
+  endif()
+  math(EXPR era "${year} / 400")
+  math(EXPR year_of_era "${year} - ${era} * 400")
+  math(EXPR day_of_year "(153 * ((${month} + 9) % 12) + 2) / 5 + ${day} - 1")
+  math(EXPR day_of_era
+    "${year_of_era} * 365 + ${year_of_era} / 4 - ${year_of_era} / 100 + ${day_of_year}")
+  math(EXPR days "${era} * 146097 + ${day_of_era} - 719468")
+  set(${result} ${days} PARENT_SCOPE)
+endfunction()
+
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
 file(READ ${PROJECT_SOURCE_DIR}/CHANGELOG.md markdown)
 string(REPLACE ";" "\\;" markdown "${markdown}")
@@ -43,6 +66,7 @@ set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
 set(changelog "")
 set(trailer "")
 set(item_open FALSE)
+set(newest_day 0)
 foreach(line IN LISTS lines)
   if(line MATCHES "^## ([^ ]+) .* ([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$")
     set(version ${CMAKE_MATCH_1})
@@ -51,6 +75,9 @@ foreach(line IN LISTS lines)
     set(day ${CMAKE_MATCH_4})
     list(GET months ${month_index} month)
     curves_days_since_epoch(days "${year}-${CMAKE_MATCH_3}-${day}")
+    if(days GREATER newest_day)
+      set(newest_day ${days})
+    endif()
     math(EXPR week_day "${days} % 7")
     list(GET week_days ${week_day} week_day)
     string(APPEND changelog "${trailer}${PROJECT_NAME} (${version}) unstable; urgency=medium\n\n")
@@ -75,6 +102,9 @@ string(REGEX REPLACE "\n+$" "\n" trailer "${trailer}")
 string(APPEND changelog "${trailer}")
 file(WRITE ${PROJECT_BINARY_DIR}/changelog "${changelog}")
 curves_install_compressed(${PROJECT_BINARY_DIR}/changelog changelog ${CMAKE_INSTALL_DOCDIR})
+if(newest_day EQUAL 0)
+  message(FATAL_ERROR "CHANGELOG.md has no heading \"## <version> — <YYYY-MM-DD>\"")
+endif()
 
 # The package's description is the opening paragraph of the README, in its
 # lines.
@@ -98,10 +128,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
 # The same bytes from every build of a commit, whoever builds it and
 # whatever the umask: cpack takes its time stamps from SOURCE_DATE_EPOCH
-# (CurvesPackageTime.cmake), and CurvesPackageModes.cmake gives the staged
-# directories and the members of the package fixed modes.
-set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+# (CurvesPackageTime.cmake: the last commit, else the newest changelog
+# date), and CurvesPackageModes.cmake gives the staged directories and the
+# members of the package fixed modes.
+math(EXPR CPACK_CURVES_CHANGELOG_EPOCH "${newest_day} * 86400")
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/CurvesPackageTime.cmake)
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/CurvesPackageModes.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/CurvesPackageModes.cmake)
