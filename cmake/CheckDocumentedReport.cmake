@@ -1,53 +1,53 @@
-# cmake -DDOCUMENT=... -DFORMAT=readme|man -DPROGRAM=... -DEXPECTED=... -DACTUAL=...
+# cmake -DDOCUMENT=... -DPROGRAM=... -DEXPECTED=... -DACTUAL=... [-DGROFF=...]
 #       -P CheckDocumentedReport.cmake
 #
 # Fails unless the report that DOCUMENT shows for PROGRAM is the expected
-# report EXPECTED. In the README (FORMAT readme) it is the first ```text
-# block after the heading "### `PROGRAM`"; in a manual page (FORMAT man) the
-# .nf/.fi block of the OUTPUT section, with the escapes \- \e \& undone.
-file(READ "${DOCUMENT}" document)
-
-if(FORMAT STREQUAL "readme")
-  set(start_marker "### `${PROGRAM}`\n")
-  set(open_marker "```text\n")
-  set(close_marker "```\n")
-elseif(FORMAT STREQUAL "man")
-  set(start_marker "\n.SH OUTPUT\n")
-  set(open_marker ".nf\n")
-  set(close_marker ".fi\n")
-else()
-  message(FATAL_ERROR "unknown FORMAT ${FORMAT}")
-endif()
-
-# after(<out> <text> <marker>): the text after the first occurrence of marker.
-function(after out text marker)
-  string(FIND "${text}" "${marker}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "${DOCUMENT}: no \"${marker}\" where the report of ${PROGRAM} should be")
-  endif()
-  string(LENGTH "${marker}" length)
-  math(EXPR at "${at} + ${length}")
-  string(SUBSTRING "${text}" ${at} -1 rest)
-  set(${out} "${rest}" PARENT_SCOPE)
-endfunction()
-
-after(rest "${document}" "${start_marker}")
-after(rest "${rest}" "${open_marker}")
-string(FIND "${rest}" "\n${close_marker}" end)
-if(end EQUAL -1)
-  message(FATAL_ERROR "${DOCUMENT}: the report of ${PROGRAM} is not closed by ${close_marker}")
-endif()
-math(EXPR end "${end} + 1")
-string(SUBSTRING "${rest}" 0 ${end} shown)
-if(FORMAT STREQUAL "man")
-  string(REPLACE "\\-" "-" shown "${shown}")
-  string(REPLACE "\\&" "" shown "${shown}")
-  string(REPLACE "\\e" "\\" shown "${shown}")
-endif()
-
+# report EXPECTED, line for line. In the README it is the first ```text
+# block after the heading "### `PROGRAM`". A manual page (given with GROFF)
+# is rendered as a terminal shows it, and its OUTPUT section is compared:
+# the page's indent removed, the blank line before the next heading
+# dropped, and each run of tabs or spaces within a line read as one space,
+# since the formatter sets tabs as spaces.
 file(READ "${EXPECTED}" expected)
+
+if(GROFF)
+  execute_process(COMMAND ${GROFF} -man -Tutf8 -P-cbou "${DOCUMENT}"
+    OUTPUT_VARIABLE page ERROR_QUIET RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${GROFF} could not render ${DOCUMENT}")
+  endif()
+  string(FIND "${page}" "\nOUTPUT\n" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${DOCUMENT}: no OUTPUT section")
+  endif()
+  math(EXPR at "${at} + 8")
+  string(SUBSTRING "${page}" ${at} -1 rest)
+  string(REGEX MATCH "^((       [^\n]*)?\n)*" shown "${rest}")
+  string(REGEX REPLACE "\n\n$" "\n" shown "${shown}")
+  string(REPLACE "\n       " "\n" shown "\n${shown}")
+  string(SUBSTRING "${shown}" 1 -1 shown)
+  string(REGEX REPLACE "[ \t]+" " " shown "${shown}")
+  string(REGEX REPLACE "[ \t]+" " " expected "${expected}")
+else()
+  file(READ "${DOCUMENT}" document)
+  string(FIND "${document}" "### `${PROGRAM}`\n" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${DOCUMENT}: no heading for ${PROGRAM}")
+  endif()
+  string(SUBSTRING "${document}" ${at} -1 rest)
+  if(NOT rest MATCHES "\n```text\n(([^`\n][^\n]*)?\n)*```\n")
+    message(FATAL_ERROR "${DOCUMENT}: no ```text block after the heading of ${PROGRAM}")
+  endif()
+  string(REGEX REPLACE "^\n```text\n" "" shown "${CMAKE_MATCH_0}")
+  string(REGEX REPLACE "```\n$" "" shown "${shown}")
+endif()
+
 if(NOT shown STREQUAL expected)
   file(WRITE "${ACTUAL}" "${shown}")
-  execute_process(COMMAND diff -u "${EXPECTED}" "${ACTUAL}")
+  file(WRITE "${ACTUAL}.expected" "${expected}")
+  find_program(DIFF diff)
+  if(DIFF)
+    execute_process(COMMAND ${DIFF} -u "${ACTUAL}.expected" "${ACTUAL}")
+  endif()
   message(FATAL_ERROR "${DOCUMENT} shows another report of ${PROGRAM} than ${EXPECTED}")
 endif()

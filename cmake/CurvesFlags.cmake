@@ -6,9 +6,12 @@
 # operation being rounded to double in the order the code writes it, so:
 #  - no contraction of a*b+c into a fused multiply-add (GCC and Clang do it
 #    on their own on targets with FMA, e.g. aarch64 or -march=native),
-#  - no fast-math reassociation,
-#  - on 32-bit x86, SSE2 arithmetic instead of the x87 unit, whose 80-bit
-#    registers would keep intermediates in extended precision.
+#  - no fast-math reassociation, and no flushing of subnormals to zero;
+#  - every intermediate rounded to double: on 32-bit x86 by SSE2 arithmetic
+#    instead of the x87 unit, elsewhere (m68k's 68881) by setting the unit's
+#    rounding precision to double before any computation.
+# CURVES_FLOATING_POINT says what was chosen, for configure's summary.
+include(CheckCXXSourceCompiles)
 add_library(curves_flags INTERFACE)
 
 target_compile_features(curves_flags INTERFACE cxx_std_17)
@@ -17,25 +20,50 @@ target_compile_options(curves_flags INTERFACE
   -fno-fast-math
   -Wall -Wextra -Wpedantic -Wshadow -Wconversion)
 
+# -ffast-math and -funsafe-math-optimizations on the link line link a start
+# file that makes subnormals zero; a later -fno-fast-math keeps it out.
+# -Ofast links it too, and only a later -O level would cancel that.
+target_link_options(curves_flags INTERFACE -fno-fast-math)
+string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
+foreach(flags IN ITEMS CMAKE_CXX_FLAGS CMAKE_CXX_FLAGS_${build_type} CMAKE_EXE_LINKER_FLAGS)
+  if(" ${${flags}} " MATCHES " -Ofast ")
+    message(FATAL_ERROR "${flags} has -Ofast, which links a start file that flushes "
+      "subnormals to zero; the programs' results depend on gradual underflow. "
+      "Use -O3 instead.")
+  endif()
+endforeach()
+
+set(CURVES_FLOATING_POINT "IEEE double, no contraction, no fast-math")
 if(CMAKE_SIZEOF_VOID_P EQUAL 4
    AND CMAKE_SYSTEM_PROCESSOR MATCHES "^([iI][3-6]86|x86|X86|x86_64|AMD64|amd64)$")
   target_compile_options(curves_flags INTERFACE -msse2 -mfpmath=sse)
+  set(CMAKE_REQUIRED_FLAGS "-msse2 -mfpmath=sse")
+  string(APPEND CURVES_FLOATING_POINT
+    "; 32-bit x86: SSE2 required and used (-msse2 -mfpmath=sse), the x87 would keep extended precision")
 endif()
 
-# CURVES_HARDENED: Debian's hardening flags, as `dpkg-buildflags` gives them
-# on Debian 12 with DEB_BUILD_MAINT_OPTIONS=hardening=+all, written out:
-# position-independent executables, a stack protector, fortified C library
-# calls, and relocations read-only after an immediate binding. The package
-# configuration sets it. Build paths are mapped to ".", so that no file of
-# a package depends on where it was built.
-option(CURVES_HARDENED "Compile and link with Debian's hardening flags" OFF)
-if(CURVES_HARDENED)
-  include(CheckPIESupported)
-  check_pie_supported()
-  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
-  target_compile_options(curves_flags INTERFACE
-    -fstack-protector-strong -Wformat -Werror=format-security -Wdate-time
-    -ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
-  target_compile_definitions(curves_flags INTERFACE _FORTIFY_SOURCE=2)
-  target_link_options(curves_flags INTERFACE -Wl,-z,relro -Wl,-z,now)
+# A unit that evaluates in extended precision (FLT_EVAL_METHOD not 0) needs
+# the start file that sets its rounding precision to double
+# (cmake/round_to_double.cpp), where the C library can set it.
+set(CMAKE_REQUIRED_QUIET ON)
+check_cxx_source_compiles("#include <cfloat>\n#if FLT_EVAL_METHOD != 0\n#error\n#endif\nint main() {}"
+  CURVES_EVALUATES_IN_DOUBLE)
+check_cxx_source_compiles("#include <fpu_control.h>\nint main() { fpu_control_t c; _FPU_GETCW(c); c = (c & ~(_FPU_EXTENDED | _FPU_DOUBLE | _FPU_SINGLE)) | _FPU_DOUBLE; _FPU_SETCW(c); }"
+  CURVES_FPU_PRECISION_SETTABLE)
+unset(CMAKE_REQUIRED_FLAGS)
+unset(CMAKE_REQUIRED_QUIET)
+if(NOT CURVES_EVALUATES_IN_DOUBLE)
+  option(CURVES_ROUND_TO_DOUBLE
+    "Set the floating-point unit's rounding precision to double in every executable"
+    ${CURVES_FPU_PRECISION_SETTABLE})
+  if(NOT CURVES_ROUND_TO_DOUBLE)
+    message(FATAL_ERROR "${CMAKE_SYSTEM_PROCESSOR}: FLT_EVAL_METHOD is not 0, so intermediates "
+      "would keep extended precision and the documented doubles would differ in their last "
+      "bits; this build has no way to round them to double (CURVES_ROUND_TO_DOUBLE is off"
+      " or <fpu_control.h> cannot set the precision)")
+  endif()
+  add_library(curves_round_to_double OBJECT ${CMAKE_CURRENT_LIST_DIR}/round_to_double.cpp)
+  target_link_libraries(curves_flags INTERFACE $<TARGET_OBJECTS:curves_round_to_double>)
+  string(APPEND CURVES_FLOATING_POINT
+    "; extended-precision unit: rounding precision set to double at start-up")
 endif()

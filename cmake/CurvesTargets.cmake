@@ -3,7 +3,7 @@
 # Defines the program <name> from <name>/main.cpp and a static library
 # <name>_core from the given computation sources. The tests link <name>_core,
 # so they exercise exactly the code the program runs. The program and its
-# manual page man/<name>.1, compressed, are what the project installs for it.
+# manual page man/<name>.1 are what the project installs for it.
 function(curves_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES")
   add_library(${name}_core STATIC ${arg_SOURCES})
@@ -18,31 +18,7 @@ function(curves_program name)
   set_property(GLOBAL APPEND PROPERTY CURVES_PROGRAMS ${name})
 
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  curves_install_compressed(${PROJECT_SOURCE_DIR}/man/${name}.1 ${name}.1
-    ${CMAKE_INSTALL_MANDIR}/man1)
-endfunction()
-
-# curves_install_compressed(<source> <name> <destination>)
-#
-# Installs the file <source> as <destination>/<name>.gz, compressed as
-# Debian's policy asks for manual pages and changelogs: `gzip -9n`, without
-# the name and the time stamp in the header, so that the bytes depend on
-# the contents only. Where gzip is missing, installs it as <name>.
-find_program(CURVES_GZIP gzip)
-function(curves_install_compressed source name destination)
-  if(NOT CURVES_GZIP)
-    install(FILES ${source} DESTINATION ${destination} RENAME ${name})
-    return()
-  endif()
-  set(copy ${CMAKE_CURRENT_BINARY_DIR}/compressed/${name})
-  add_custom_command(OUTPUT ${copy}.gz
-    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${copy}
-    COMMAND ${CURVES_GZIP} -9nf ${copy}
-    DEPENDS ${source}
-    COMMENT "Compressing ${name}" VERBATIM)
-  string(MAKE_C_IDENTIFIER "compress_${name}" target)
-  add_custom_target(${target} ALL DEPENDS ${copy}.gz)
-  install(FILES ${copy}.gz DESTINATION ${destination})
+  install(FILES ${PROJECT_SOURCE_DIR}/man/${name}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endfunction()
 
 # curves_golden_test(<name>)
@@ -53,20 +29,20 @@ endfunction()
 # differing byte. A second test gives the program arguments, which it
 # ignores.
 function(curves_golden_test name)
+  set(compare
+    -DEXPECTED=${PROJECT_SOURCE_DIR}/tests/golden/${name}.txt
+    -P ${PROJECT_SOURCE_DIR}/cmake/CompareOutput.cmake)
+  add_test(NAME ${name}.golden_report
+    COMMAND ${CMAKE_COMMAND}
+      "-DCOMMAND=${CMAKE_CROSSCOMPILING_EMULATOR};$<TARGET_FILE:${name}>"
+      -DACTUAL=${CMAKE_CURRENT_BINARY_DIR}/${name}.golden_report.txt ${compare})
   # The programs read no command line: with arguments the report is the same.
-  foreach(run IN ITEMS golden_report golden_report_ignores_arguments)
-    set(arguments)
-    if(run STREQUAL "golden_report_ignores_arguments")
-      set(arguments --help -v input.txt)
-    endif()
-    add_test(NAME ${name}.${run}
-      COMMAND ${CMAKE_COMMAND}
-        "-DCOMMAND=${CMAKE_CROSSCOMPILING_EMULATOR};$<TARGET_FILE:${name}>;${arguments}"
-        -DEXPECTED=${PROJECT_SOURCE_DIR}/tests/golden/${name}.txt
-        -DACTUAL=${CMAKE_CURRENT_BINARY_DIR}/${name}.${run}.txt
-        -P ${PROJECT_SOURCE_DIR}/cmake/CompareOutput.cmake)
-    set_tests_properties(${name}.${run} PROPERTIES LABELS ${name})
-  endforeach()
+  add_test(NAME ${name}.golden_report_ignores_arguments
+    COMMAND ${CMAKE_COMMAND}
+      "-DCOMMAND=${CMAKE_CROSSCOMPILING_EMULATOR};$<TARGET_FILE:${name}>;--help;-v;input.txt"
+      -DACTUAL=${CMAKE_CURRENT_BINARY_DIR}/${name}.golden_report_ignores_arguments.txt ${compare})
+  set_tests_properties(${name}.golden_report ${name}.golden_report_ignores_arguments
+    PROPERTIES LABELS ${name})
 endfunction()
 
 # curves_write_error_tests(<name>)

@@ -12,8 +12,10 @@ cd "$(dirname "$0")/.."
 
 configurations=("$@")
 if [ ${#configurations[@]} -eq 0 ]; then
-  configurations=(asan gcc-native clang-native libcxx i686 aarch64 armhf s390x ppc64le riscv64
-    mingw64 memcheck lint)
+  # Every workflow preset but the Quick start's two, then the static analysis.
+  mapfile -t configurations < <(cmake --workflow --list-presets |
+    sed -n 's/^  "\([^"]*\)".*/\1/p' | grep -v -x -e run -e test)
+  configurations+=(lint)
 fi
 
 failed=()

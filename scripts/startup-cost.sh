@@ -6,7 +6,7 @@
 #
 #   scripts/startup-cost.sh [build-dir]     default: build/default
 #
-# Compare build/default (static) with build/package (dynamic). Everything
+# Compare build/default (static) with build/memcheck (dynamic). Everything
 # runs under the same, empty environment: the C library's start-up cost
 # grows with the environment, and an empty one makes the counts repeatable.
 set -euo pipefail

@@ -354,15 +354,6 @@ struct Interpolation {
     Point end;
 };
 
-std::vector<Point> helix_points()
-{
-    std::vector<Point> points;
-    for (const double angle : {0.0, 0.4, 1.1, 1.3, 2.5, 3.9, 4.0, 5.5}) {
-        points.push_back({std::cos(angle), std::sin(angle), 0.3 * angle});
-    }
-    return points;
-}
-
 TEST(InterpolateBspline, CurvePassesThroughTheDataWithTheGivenEndTangents)
 {
     const std::vector<Interpolation> cases = {
@@ -382,7 +373,21 @@ TEST(InterpolateBspline, CurvePassesThroughTheDataWithTheGivenEndTangents)
           {-200, 0, 0}},
          {800, 100, 0},
          {0, -900, 30}},
-        {"helix eight", helix_points(), {0, 1, 0.3}, {0.7, 0.7, 0.3}},
+        // Points (cos a, sin a, 0.3 a) of a helix at a = 0, 0.4, 1.1, 1.3, 2.5,
+        // 3.9, 4 and 5.5, written out once (Python's repr of math.cos(a),
+        // math.sin(a) and 0.3 * a), so that the data are the same on every
+        // platform.
+        {"helix eight",
+         {{1.0, 0.0, 0.0},
+          {0.9210609940028851, 0.3894183423086505, 0.12},
+          {0.4535961214255773, 0.8912073600614354, 0.33},
+          {0.26749882862458735, 0.963558185417193, 0.39},
+          {-0.8011436155469337, 0.5984721441039565, 0.75},
+          {-0.7259323042001402, -0.6877661591839738, 1.17},
+          {-0.6536436208636119, -0.7568024953079282, 1.2},
+          {0.70866977429126, -0.7055403255703919, 1.65}},
+         {0, 1, 0.3},
+         {0.7, 0.7, 0.3}},
     };
     for (const Interpolation& c : cases) {
         SCOPED_TRACE(c.name);

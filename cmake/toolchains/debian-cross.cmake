@@ -1,9 +1,19 @@
-# Shared part of the cross toolchains for Debian's <triple>-g++ compilers:
-# the including file sets CURVES_CROSS_TRIPLE, CMAKE_SYSTEM_PROCESSOR and
-# CURVES_CROSS_QEMU. Libraries and headers come from the target's root
-# /usr/<triple> only, and the tests run under qemu user-mode emulation with
-# that root as the loader's prefix.
+# Cross build with Debian's <triple>-g++ for the target CURVES_CROSS_TRIPLE
+# (a cache variable, e.g. -DCURVES_CROSS_TRIPLE=s390x-linux-gnu); the
+# processor name and the qemu user-mode emulator are derived from the
+# triple's first field. Libraries and headers come from the target's root
+# /usr/<triple> only, and the tests run under qemu with that root as the
+# loader's prefix.
+if(NOT CURVES_CROSS_TRIPLE)
+  message(FATAL_ERROR "set CURVES_CROSS_TRIPLE, e.g. -DCURVES_CROSS_TRIPLE=s390x-linux-gnu")
+endif()
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES CURVES_CROSS_TRIPLE)
+
+string(REGEX REPLACE "-.*" "" processor "${CURVES_CROSS_TRIPLE}")
+string(REGEX REPLACE "^powerpc" "ppc" processor "${processor}")
 set(CMAKE_SYSTEM_NAME Linux)
+set(CMAKE_SYSTEM_PROCESSOR ${processor})
+string(REPLACE "qemu-i686" "qemu-i386" emulator "qemu-${processor}")
 
 # GoogleTest, built from source here, is a C and C++ project.
 set(CMAKE_C_COMPILER ${CURVES_CROSS_TRIPLE}-gcc)
@@ -15,4 +25,4 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CURVES_CROSS_QEMU} -L /usr/${CURVES_CROSS_TRIPLE})
+set(CMAKE_CROSSCOMPILING_EMULATOR ${emulator} -L /usr/${CURVES_CROSS_TRIPLE})

@@ -1,0 +1,31 @@
+# cmake -DBUILD=... -DPREFIX=... [-DSUFFIX=.exe] -DREADME=... -P CheckInstall.cmake
+#
+# Installs the build BUILD into the empty directory PREFIX and fails unless
+# the installed files are exactly those of the first ```text block after
+# the heading "## Install" of README, paths relative to the prefix, the
+# programs in bin/ with the executable suffix SUFFIX appended.
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${PREFIX}"
+  OUTPUT_QUIET RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cmake --install ${BUILD} failed")
+endif()
+file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${PREFIX}" "${PREFIX}/*")
+list(SORT installed)
+
+file(READ "${README}" readme)
+if(NOT readme MATCHES "\n## Install\n([^#]|#[^#])*\n```text\n(([^`\n][^\n]*)?\n)*```\n")
+  message(FATAL_ERROR "${README}: no ```text block in the section Install")
+endif()
+string(REGEX MATCH "```text\n.*" listed "${CMAKE_MATCH_0}")
+string(REGEX REPLACE "^```text\n|```\n$" "" listed "${listed}")
+string(REGEX REPLACE "\n$" "" listed "${listed}")
+string(REPLACE "\n" ";" listed "${listed}")
+list(TRANSFORM listed APPEND "${SUFFIX}" REGEX "^bin/")
+list(SORT listed)
+
+if(NOT installed STREQUAL listed)
+  list(JOIN installed "\n  " installed)
+  list(JOIN listed "\n  " listed)
+  message(FATAL_ERROR "installed:\n  ${installed}\nbut the README lists:\n  ${listed}")
+endif()
