@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-std::string bezier_bernstein_figure()
+std::vector<FigureFile> draw_figures()
 {
     namespace example = bezier_bernstein_example;
     const int n = example::control_point_count;
@@ -39,5 +39,5 @@ std::string bezier_bernstein_figure()
     figure.legend_line("curve r(t), 0 ≤ t ≤ 1", curve_stroke);
     figure.legend_line("control polygon b0 … b3", polygon_stroke);
     figure.legend_dot("point at t = " + general_number(t), point_colour, "white");
-    return figure.svg();
+    return {{"bezier_bernstein", figure.svg()}};
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-std::string bezier_casteljau_figure()
+std::vector<FigureFile> draw_figures()
 {
     namespace example = bezier_casteljau_example;
     const int n = example::control_point_count;
@@ -59,5 +59,5 @@ std::string bezier_casteljau_figure()
     figure.legend_line("level 1 (3 points)", level1_stroke);
     figure.legend_line("level 2 (2 points)", level2_stroke);
     figure.legend_dot("point at t = " + general_number(t), point_colour, "white");
-    return figure.svg();
+    return {{"bezier_casteljau", figure.svg()}};
 }

@@ -1,7 +1,6 @@
 #include "figures.hpp"
 #include "style.hpp"
 
-#include "bernstein.hpp"
 #include "bezier_fit/example.hpp"
 #include "matrix.hpp"
 
@@ -9,7 +8,7 @@
 #include <string>
 #include <vector>
 
-std::string bezier_fit_figure()
+std::vector<FigureFile> draw_figures()
 {
     namespace example = bezier_fit_example;
     const std::int32_t n = example::order;
@@ -22,20 +21,28 @@ std::string bezier_fit_figure()
         x.data[i] = example::system[i][n];
     }
     if (!a.forward_eliminate(x, n, 0)) {
-        return {};
+        return {{"bezier_fit", {}}};
     }
     a.back_substitute(x);
 
     // The graph (t, x(t)) of the solved curve is itself a cubic Bezier curve,
     // with the control points (j/3, x_j): the Bernstein polynomials
-    // reproduce t from the equally spaced j/3. It is drawn by the Bernstein
-    // evaluator.
-    Point3 graph[n];
-    std::vector<Point2> polygon;
+    // reproduce t from the equally spaced j/3. The program computes only the
+    // control values; the figure sums the Bernstein form to plot it.
+    std::vector<Point2> polygon(static_cast<std::size_t>(n));
     for (std::int32_t j = 0; j < n; ++j) {
-        graph[j].set(j / 3.0, x.data[j], 0.0);
-        polygon.push_back({graph[j].x, graph[j].y});
+        polygon[static_cast<std::size_t>(j)] = {j / 3.0, x.data[j]};
     }
+    const auto graph_point = [&polygon](double t) {
+        const double s = 1.0 - t;
+        const double weights[4] = {s * s * s, 3.0 * t * s * s, 3.0 * t * t * s, t * t * t};
+        Point2 r{0.0, 0.0};
+        for (std::size_t j = 0; j < 4; ++j) {
+            r.x += weights[j] * polygon[j].x;
+            r.y += weights[j] * polygon[j].y;
+        }
+        return r;
+    };
 
     Figure figure("Bézier interpolation of x(t) at t = 0, 1/3, 2/3, 1", {-0.06, 1.06, -0.6, 6.8},
                   480, false, 340);
@@ -43,8 +50,7 @@ std::string bezier_fit_figure()
 
     std::vector<Point2> curve;
     for (int i = 0; i <= samples; ++i) {
-        const Point3 r = bernstein_point(graph, static_cast<double>(i) / samples);
-        curve.push_back({r.x, r.y});
+        curve.push_back(graph_point(static_cast<double>(i) / samples));
     }
     figure.polyline(curve, curve_stroke);
     figure.polyline(polygon, polygon_stroke);
@@ -78,5 +84,5 @@ std::string bezier_fit_figure()
     figure.legend_line("control polygon", polygon_stroke);
     figure.legend_dot("solved control values x0 … x3", "none", polygon_colour);
     figure.legend_dot("data x(0), x(1/3), x(2/3), x(1)", data_colour, "white");
-    return figure.svg();
+    return {{"bezier_fit", figure.svg()}};
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-std::string bspline_eval_figure()
+std::vector<FigureFile> draw_figures()
 {
     namespace example = bspline_eval_example;
     const int n = example::control_point_count;
@@ -52,5 +52,5 @@ std::string bspline_eval_figure()
     figure.legend_line("control polygon d[0] … d[5]", polygon_stroke);
     figure.legend_dot("at the interior knots", curve_colour, "white");
     figure.legend_dot("point at u* = " + general_number(u), point_colour, "white");
-    return figure.svg();
+    return {{"bspline_eval", figure.svg()}};
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-std::string bspline_fit_figure()
+std::vector<FigureFile> draw_figures()
 {
     namespace example = bspline_fit_example;
     const int point_count = example::point_count;
@@ -106,5 +106,5 @@ std::string bspline_fit_figure()
     figure.legend_line("derivative r′ at the ends", derivative_stroke);
     figure.legend_line("t[1] as given", given_stroke);
     figure.legend_dot("point at u* = " + general_number(u), point_colour, "white");
-    return figure.svg();
+    return {{"bspline_fit", figure.svg()}};
 }

@@ -2,12 +2,16 @@
 #define CURVES_TOOLS_FIGURES_HPP
 
 #include <string>
+#include <vector>
 
-// The SVG figure of each program's example, drawn with that program's code.
-std::string bezier_bernstein_figure();
-std::string bezier_casteljau_figure();
-std::string bezier_fit_figure();
-std::string bspline_eval_figure();
-std::string bspline_fit_figure();
+// One SVG figure, to be written as <name>.svg.
+struct FigureFile {
+    std::string name;
+    std::string svg;
+};
+
+// The figures of one program's example, drawn with that program's code:
+// each figure executable links one program's computation only.
+std::vector<FigureFile> draw_figures();
 
 #endif
