@@ -17,21 +17,26 @@ add_library(curves_flags INTERFACE)
 target_compile_features(curves_flags INTERFACE cxx_std_17)
 target_compile_options(curves_flags INTERFACE
   -ffp-contract=off
-  -fno-fast-math
+  -fno-fast-math -fno-unsafe-math-optimizations
   -Wall -Wextra -Wpedantic -Wshadow -Wconversion)
 
 # -ffast-math and -funsafe-math-optimizations on the link line link a start
-# file that makes subnormals zero; a later -fno-fast-math keeps it out.
-# -Ofast links it too, and only a later -O level would cancel that.
-target_link_options(curves_flags INTERFACE -fno-fast-math)
+# file that makes subnormals zero; a later -fno-fast-math and
+# -fno-unsafe-math-optimizations keep it out (each cancels only itself, on
+# the compile line as well).
+# -Ofast links it too, and only a later -O level cancels that: configure
+# stops where -Ofast is the last -O on the link line (the flags in the
+# order the link line has them).
+target_link_options(curves_flags INTERFACE -fno-fast-math -fno-unsafe-math-optimizations)
 string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
-foreach(flags IN ITEMS CMAKE_CXX_FLAGS CMAKE_CXX_FLAGS_${build_type} CMAKE_EXE_LINKER_FLAGS)
-  if(" ${${flags}} " MATCHES " -Ofast ")
-    message(FATAL_ERROR "${flags} has -Ofast, which links a start file that flushes "
-      "subnormals to zero; the programs' results depend on gradual underflow. "
-      "Use -O3 instead.")
-  endif()
-endforeach()
+set(link_line "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${build_type}} ${CMAKE_EXE_LINKER_FLAGS}")
+string(REGEX MATCHALL "(^| )-O[^ ]*" levels "${link_line}")
+list(POP_BACK levels last_level)
+if(last_level MATCHES "-Ofast$")
+  message(FATAL_ERROR "-Ofast in the compiler or linker flags links a start file that "
+    "flushes subnormals to zero, and no later -O cancels it; the programs' results depend "
+    "on gradual underflow. Use -O3 instead.")
+endif()
 
 set(CURVES_FLOATING_POINT "IEEE double, no contraction, no fast-math")
 if(CMAKE_SIZEOF_VOID_P EQUAL 4
