@@ -50,12 +50,16 @@ endfunction()
 # Runs the program <name> with standard output on /dev/full, closed, on a
 # pipe without a reader, and on a pseudo-terminal that has hung up (through
 # the test tool hung_up_terminal): each run must exit 1 and name the program
-# and the reason in one line on standard error (cmake/WriteError.sh).
+# and the reason in one line on standard error (cmake/WriteError.sh). On a
+# pipe without a reader and SIGPIPE at its default (through the test tool
+# default_sigpipe), the run must end by the signal, silently.
 function(curves_write_error_tests name)
-  foreach(test_case IN ITEMS full closed broken-pipe hung-up-terminal)
+  foreach(test_case IN ITEMS full closed broken-pipe hung-up-terminal sigpipe-default)
     set(command ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${name}>)
     if(test_case STREQUAL "hung-up-terminal")
       set(command ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:hung_up_terminal> ${command})
+    elseif(test_case STREQUAL "sigpipe-default")
+      set(command ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:default_sigpipe> ${command})
     endif()
     add_test(NAME ${name}.write_error.${test_case}
       COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/WriteError.sh ${test_case} ${name} ${command})

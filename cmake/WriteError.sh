@@ -4,20 +4,25 @@
 # Runs the command (a program, or an emulator and a program) with standard
 # output where the report cannot be written, and fails unless the command
 # exits with status 1 and writes exactly one line to standard error,
-# "<name>: write error: <reason>", with a reason that names a failure.
+# "<name>: write error: <reason>", with a reason that names a failure; in
+# the case sigpipe-default, unless it is ended by SIGPIPE and writes nothing
+# to standard error.
 #
 # Cases:
 #   full         standard output on /dev/full (every write: ENOSPC)
 #   closed       standard output closed (EBADF)
 #   broken-pipe  standard output a pipe whose read end was closed before the
 #                command started, with SIGPIPE ignored (EPIPE)
+#   sigpipe-default
+#                the command is default_sigpipe and the program, which it
+#                runs with SIGPIPE at its default action on such a pipe
 #   hung-up-terminal
 #                the command is hung_up_terminal and the program, which it
 #                runs on a pseudo-terminal whose master side is closed (EIO);
 #                the writes fail one line at a time, before the last flush
 #
-# Exits 77, which the test treats as skipped, where /dev/full or
-# pseudo-terminals are missing.
+# Exits 77, which the test treats as skipped, where /dev/full,
+# pseudo-terminals or SIGPIPE are missing.
 set -u
 test_case=$1
 name=$2
@@ -40,7 +45,7 @@ closed)
   "$@" >&- 2>"$errors"
   status=$?
   ;;
-broken-pipe)
+broken-pipe | sigpipe-default)
   # Opening the FIFO for reading and writing first lets the write-only open
   # return at once; closing that descriptor leaves a pipe with no reader.
   mkfifo "$work/pipe"
@@ -51,6 +56,19 @@ broken-pipe)
   "$@" >&4 2>"$errors"
   status=$?
   exec 4>&-
+  if [ "$test_case" = sigpipe-default ]; then
+    [ "$status" -eq 77 ] && exit 77
+    echo "exit status: $status"
+    echo "standard error:"
+    cat "$errors"
+    # The shell reports a command ended by a signal as 128 + its number,
+    # which kill -l names.
+    if [ "$status" -le 128 ] || [ "$(kill -l "$status")" != PIPE ] || [ -s "$errors" ]; then
+      echo "FAILED: expected an end by SIGPIPE and nothing on standard error"
+      exit 1
+    fi
+    exit 0
+  fi
   ;;
 hung-up-terminal)
   "$@" 2>"$errors"
