@@ -26,7 +26,7 @@ cppcheck --quiet --std=c++17 --language=c++ --enable=warning,style,performance,p
   --inline-suppr --suppress=missingIncludeSystem --error-exitcode=1 \
   "${includes[@]}" "${source_dirs[@]}" 2>&1 || failed+=(cppcheck)
 
-mapfile -t formatted < <(find bezier_* bspline_* tests tools -name '*.[ch]pp' 2>/dev/null | sort)
+mapfile -t formatted < <(find bezier_* bspline_* tests tools cmake -name '*.[ch]pp' -not -path 'tests/expected/*' 2>/dev/null | sort)
 clang-format --dry-run --Werror "${formatted[@]}" 2>&1 || failed+=(clang-format)
 
 if [ ${#failed[@]} -gt 0 ]; then

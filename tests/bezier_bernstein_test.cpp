@@ -1,11 +1,13 @@
 #include "bernstein.hpp"
 #include "bezier_bernstein/example.hpp"
 
+#include "expected/bezier_bernstein.hpp"
 #include "report.hpp"
 #include "same_double.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 
 namespace {
@@ -26,57 +28,33 @@ protected:
     Point3 b[example::control_point_count];
 };
 
-TEST_F(BernsteinExample, PointAtPointFourIsExact)
+// The report's point at t = 0.4, both ends (b0 and b3), t = 2 outside [0, 1]
+// (where x(t) = 6t + 3t^2 - 3t^3 is 0), and points along the curve. The last
+// bits depend on the order in which the weights and the sum are formed.
+TEST_F(BernsteinExample, PointsAreExact)
 {
-    const Point3 r = bernstein_point(b, example::parameter);
-    EXPECT_SAME_DOUBLE(r.x, 2.6880000000000006);
-    EXPECT_SAME_DOUBLE(r.y, 0.9280000000000002);
-    EXPECT_SAME_DOUBLE(r.z, 0.0);
-}
-
-// The last bits depend on the order in which the weights and the sum are
-// formed. These doubles come from that order, evaluated by
-// `python3 tests/expected_doubles.py`, which prints them.
-TEST_F(BernsteinExample, PointsAlongTheCurveAreExact)
-{
-    struct Case {
-        double t;
-        double x;
-        double y;
-    };
-    const Case cases[] = {
-        {0.1, 0.6270000000000001, 0.892},
-        {0.2, 1.2960000000000005, 1.2560000000000004},
-        {0.3, 1.9889999999999994, 1.2239999999999995},
-        {0.7, 4.641, -0.22399999999999992},
-        {0.9, 5.643000000000001, 0.10800000000000021},
-    };
-    for (const Case& c : cases) {
+    for (const expected::BernsteinCase& c : expected::bernstein_cases) {
         const Point3 r = bernstein_point(b, c.t);
-        EXPECT_SAME_DOUBLE(r.x, c.x) << "t = " << c.t;
-        EXPECT_SAME_DOUBLE(r.y, c.y) << "t = " << c.t;
-        EXPECT_SAME_DOUBLE(r.z, 0.0) << "t = " << c.t;
+        EXPECT_SAME_DOUBLE(r.x, c.point[0]) << "t = " << c.t;
+        EXPECT_SAME_DOUBLE(r.y, c.point[1]) << "t = " << c.t;
+        EXPECT_SAME_DOUBLE(r.z, c.point[2]) << "t = " << c.t;
     }
 }
 
-TEST_F(BernsteinExample, EndsOfTheCurveAreTheEndControlPoints)
+// Each cube is one call of pow: at this t the correctly rounded cube gives
+// another point than t * t * t rounded twice.
+TEST_F(BernsteinExample, CubeIsOneCallOfPow)
 {
-    const Point3 start = bernstein_point(b, 0.0);
-    EXPECT_SAME_DOUBLE(start.x, b[0].x);
-    EXPECT_SAME_DOUBLE(start.y, b[0].y);
-    EXPECT_SAME_DOUBLE(start.z, b[0].z);
-
-    const Point3 end = bernstein_point(b, 1.0);
-    EXPECT_SAME_DOUBLE(end.x, b[3].x);
-    EXPECT_SAME_DOUBLE(end.y, b[3].y);
-    EXPECT_SAME_DOUBLE(end.z, b[3].z);
-}
-
-TEST_F(BernsteinExample, ParameterOutsideTheUnitIntervalExtrapolates)
-{
-    // The cubic through the polygon, x(t) = 6t + 3t^2 - 3t^3, at t = 2.
-    const Point3 r = bernstein_point(b, 2.0);
-    EXPECT_SAME_DOUBLE(r.x, 0.0);
+    const expected::BernsteinCase& c = expected::bernstein_cube_case;
+    const volatile double t = c.t;
+    if (std::pow(t, 3.0) == (t * t) * t) {
+        GTEST_SKIP() << "the platform's pow rounds the cube twice: pow(" << c.t
+                     << ", 3) is t * t * t";
+    }
+    const Point3 r = bernstein_point(b, c.t);
+    EXPECT_SAME_DOUBLE(r.x, c.point[0]);
+    EXPECT_SAME_DOUBLE(r.y, c.point[1]);
+    EXPECT_SAME_DOUBLE(r.z, c.point[2]);
 }
 
 TEST(BernsteinReport, NegativeZeroIsWrittenWithoutSign)

@@ -2,6 +2,7 @@
 #include "matrix.hpp"
 #include "solver.hpp"
 
+#include "expected/bezier_fit.hpp"
 #include "same_double.hpp"
 
 #include <gtest/gtest.h>
@@ -296,7 +297,9 @@ TEST(ForwardEliminate, OrderOneDividesAndSetsTheDiagonalToOne)
 
 // Systems of order 1 to 8 with a known solution: a strictly diagonally
 // dominant matrix of small integers (no row exchange needed), an integer
-// solution x, and b = A x formed exactly.
+// solution x, and b = A x formed exactly. That the solve recovers x is a
+// property, held to within rounding; the exact doubles of elimination are
+// held by EliminationCases below.
 TEST(EliminationSolve, RecoversKnownSolutionsOfLargerSystems)
 {
     for (std::int32_t n = 1; n <= 8; ++n) {
@@ -327,6 +330,40 @@ TEST(EliminationSolve, RecoversKnownSolutionsOfLargerSystems)
                 EXPECT_SAME_DOUBLE(a.rows[i][j], i == j ? 1.0 : 0.0) << "n = " << n;
             }
         }
+    }
+}
+
+// Systems the example does not cover, each to the bit: a tiny pivot that is
+// not zero, a last quotient that a product with the reciprocal rounds
+// otherwise, entries above the diagonal in every column, and a solution
+// with a negative zero. The expected doubles and the printed text come from
+// the written order, evaluated by tests/expected_doubles.py
+// (tests/expected/bezier_fit.hpp).
+TEST(EliminationCases, EveryStepIsExact)
+{
+    for (const expected::EliminationCase& c : expected::elimination_cases) {
+        SCOPED_TRACE(c.name);
+        const auto order = static_cast<std::size_t>(c.n);
+        const auto rows_of = [order](const double(&values)[4][4]) {
+            Rows rows(order);
+            for (std::size_t i = 0; i < order; ++i) {
+                rows[i].assign(values[i], values[i] + order);
+            }
+            return rows;
+        };
+        Matrix a = make_matrix(rows_of(c.a), c.n);
+        Vector b = make_vector(std::vector<double>(c.b, c.b + order));
+
+        ASSERT_TRUE(a.forward_eliminate(b, c.n, 0));
+        expect_rows_identical(a, rows_of(c.eliminated_a));
+        EXPECT_SAME_DOUBLES(elements(b),
+                            std::vector<double>(c.eliminated_b, c.eliminated_b + order));
+
+        a.back_substitute(b);
+        EXPECT_SAME_DOUBLES(elements(b), std::vector<double>(c.solution, c.solution + order));
+        CoutCapture out;
+        a.print_augmented(b);
+        EXPECT_EQ(out.text(), c.printed);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "knots.hpp"
 #include "tridiagonal.hpp"
 
+#include "expected/bspline_fit.hpp"
 #include "report.hpp"
 #include "same_double.hpp"
 
@@ -15,11 +16,7 @@
 
 namespace {
 
-struct Point {
-    double x;
-    double y;
-    double z;
-};
+using expected::Point;
 
 // Value arrays in the order start tangent, data points, end tangent.
 struct ValueArrays {
@@ -164,40 +161,6 @@ protected:
     }
 };
 
-// Within a few units in the last place of the exact fractions.
-void expect_near_fractions(const double* actual, const std::vector<double>& expected,
-                           const char* what)
-{
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_DOUBLE_EQ(actual[i], expected[i]) << what << "[" << i << "]";
-    }
-}
-
-TEST_F(ExampleSystem, DiagonalsPivotsAndMultipliers)
-{
-    expect_near_fractions(lower + 1, {-3, 1.0 / 4, 1.0 / 3, 0, 0}, "lower");
-    expect_near_fractions(diag, {1, 3, 5.0 / 8, 5.0 / 9, -3, 1}, "diag");
-    expect_near_fractions(upper, {0, 0, 1.0 / 8, 1.0 / 9, 3}, "upper");
-    expect_near_fractions(pivot, {1, 3, 5.0 / 8, 22.0 / 45, -3, 1}, "pivot");
-    expect_near_fractions(mult + 1, {-3, 1.0 / 12, 8.0 / 15, 0, 0}, "mult");
-    // 0 divided by the negative pivot before it.
-    EXPECT_TRUE(std::signbit(mult[5]));
-}
-
-TEST_F(ExampleSystem, ControlPointsPerCoordinate)
-{
-    const std::vector<double> dx = solve(values.x);
-    const std::vector<double> dy = solve(values.y);
-    const std::vector<double> dz = solve(values.z);
-    expect_near_fractions(dx.data(), {0, 1.0 / 3, 11.0 / 6, -11.0 / 6, 11.0 / 3, 4}, "dx");
-    expect_near_fractions(dy.data(), {0, 0, 83.0 / 66, 113.0 / 66, 17.0 / 3, 6}, "dy");
-    for (int i = 0; i <= m; ++i) {
-        // d[4].z is -0: (+0 - 3 * +0) / -3, over the negative pivot of its row.
-        EXPECT_SAME_DOUBLE(dz[static_cast<std::size_t>(i)], i == m - 1 ? -0.0 : 0.0)
-            << "dz[" << i << "]";
-    }
-}
-
 TEST_F(ExampleSystem, SolveRestoresTheValueOrder)
 {
     const ValueArrays before = values;
@@ -210,95 +173,53 @@ TEST_F(ExampleSystem, SolveRestoresTheValueOrder)
 }
 
 // Interior rows over uneven knots; the last bits follow the order in which
-// each coefficient is formed. These doubles come from that order, evaluated
-// by `python3 tests/expected_doubles.py`, which prints them. The three
-// coefficients of a row are basis values at one knot, so they add up to 1.
+// each coefficient is formed. The three coefficients of a row are basis
+// values at one knot, so they add up to 1 (a property, to within rounding).
 TEST(SetupTridiagonal, InteriorRowsOverUnevenKnots)
 {
     const int m = 6;
-    const double knots[11] = {0,    0,    0,    0,   1, 2.414213562373095, 4.146264369941973,
-                              5.25, 5.25, 5.25, 5.25};
     double lower[m + 1];
     double diag[m + 1];
     double upper[m + 1];
-    setup_tridiagonal(knots, m, lower, diag, upper);
+    setup_tridiagonal(expected::row_knots, m, lower, diag, upper);
 
-    const double expected[3][3] = {
-        {0.34314575050761975, 0.5569538269877506, 0.09990042250462965},
-        {0.2299688708949091, 0.620460660777664, 0.1495704683274269},
-        {0.10108056797767925, 0.5258632746971292, 0.3730561573251915},
-    };
     for (int i = 2; i <= m - 2; ++i) {
-        EXPECT_SAME_DOUBLE(lower[i], expected[i - 2][0]) << "row " << i;
-        EXPECT_SAME_DOUBLE(diag[i], expected[i - 2][1]) << "row " << i;
-        EXPECT_SAME_DOUBLE(upper[i], expected[i - 2][2]) << "row " << i;
+        EXPECT_SAME_DOUBLE(lower[i], expected::interior_rows[i - 2][0]) << "row " << i;
+        EXPECT_SAME_DOUBLE(diag[i], expected::interior_rows[i - 2][1]) << "row " << i;
+        EXPECT_SAME_DOUBLE(upper[i], expected::interior_rows[i - 2][2]) << "row " << i;
         EXPECT_NEAR(lower[i] + diag[i] + upper[i], 1.0, 1e-15) << "row " << i;
     }
 }
 
 // ---------------------------------------------------------------------------
-// Every stage over uneven data: chords whose ratios are not squares, so that
+// Every stage, to the bit: the example's documented doubles (whose
+// diagonals, pivots, control points and curve point lie a unit or two in
+// the last place from the exact fractions, and whose d[4].z is -0, from
+// (+0 - 3 * +0) / -3), and data whose chord ratios are not squares, so that
 // the knots, the factorisation, the control points and the curve point all
 // round, and hold the order of their operations. The expected doubles come
-// from that order, evaluated by `python3 tests/expected_doubles.py`, which
-// prints them.
+// from that order, evaluated by tests/expected_doubles.py
+// (tests/expected/bspline_fit.hpp).
 
-struct UnevenCase {
-    const char* name;
-    std::vector<Point> points;
-    Point start;
-    Point end;
-    std::vector<double> chords; // point_distance(p[k+1], p[k])
-    std::vector<double> knots;
-    std::vector<double> pivot; // pivot[0..m]
-    std::vector<double> mult;  // mult[1..m]
-    std::vector<double> dx;
-    std::vector<double> dy;
-    std::vector<double> dz;
-    double u;
-    Point r;
-};
-
-const std::vector<UnevenCase> uneven_cases = {
-    {"uneven four",
-     {{-3.8, -4.3, -0.8}, {0.1, 2.9, -1.6}, {1.2, 0.6, 3.1}, {4.2, 3.7, 2.9}},
-     {1.3, 0.9, -0.4},
-     {0.6, -1.7, 0.25},
-     {0x1.0746ce3f9ea9ap+3, 0x1.56349f12b98efp+2, 0x1.14635cad423f2p+2},
-     {0, 0, 0, 0, 1, 0x1.ce60a4b977f90p+0, 0x1.43ecbf86e809cp+1, 0x1.43ecbf86e809cp+1,
-      0x1.43ecbf86e809cp+1, 0x1.43ecbf86e809cp+1},
-     {1, 3, 0x1.29fbe809daed9p-1, 0x1.12846f7713413p-1, -3, 1},
-     {-3, 0x1.10002e630f15dp-4, 0x1.dcd669f707298p-3, 0, -0.0},
-     {-0x1.e666666666666p+1, -0x1.aeeeeeeeeeeedp+1, 0x1.62fa0c86fd93fp+0, -0x1.53ebdfbd6b2c7p-3,
-      0x1.0000000000001p+2, 0x1.0cccccccccccdp+2},
-     {-0x1.1333333333333p+2, -0x1.fffffffffffffp+1, 0x1.d755c7fcf624fp+2, -0x1.58cab11a038cfp+1,
-      0x1.1111111111111p+2, 0x1.d99999999999ap+1},
-     {-0x1.999999999999ap-1, -0x1.ddddddddddddfp-1, -0x1.12504b98ecf0fp+2, 0x1.3c1293f4f23a1p+2,
-      0x1.6888888888888p+1, 0x1.7333333333333p+1},
-     1.3,
-     {0x1.ff7aaefb7b65cp-2, 0x1.2503953052f7ep+1, 0x1.4bc01d0f9bd22p-4}},
-    {"uneven five",
-     {{-0.7, 2.7, 1.5}, {0.8, -4.0, 1.8}, {2.5, -3.8, -3.2}, {3.9, -0.4, 3.0}, {-4.4, 4.0, 0.9}},
-     {1.3, 0.9, -0.4},
-     {0.6, -1.7, 0.25},
-     {0x1.b7d58ae424d1ep+2, 0x1.523b8a8a32ac0p+2, 0x1.cd5541212a31dp+2, 0x1.34083ea8d6414p+3},
-     {0, 0, 0, 0, 1, 0x1.e07e431c25ea0p+0, 0x1.73566b3418f50p+1, 0x1.0569b01a9fa9fp+2,
-      0x1.0569b01a9fa9fp+2, 0x1.0569b01a9fa9fp+2, 0x1.0569b01a9fa9fp+2},
-     {1, 3, 0x1.3234e3a8d7bc9p-1, 0x1.3d9540d83c033p-1, 0x1.123bcd00491dep-1, -3, 1},
-     {-3, 0x1.2a098bdd7ffb3p-4, 0x1.45a0faac62296p-2, 0x1.5390ed127c2d0p-2, 0, -0.0},
-     {-0x1.6666666666666p-1, -0x1.111111111110fp-2, 0x1.abd8f51be92b4p-1, 0x1.f3a84a0af9a7dp+0,
-      0x1.f00df110fd8f6p+2, -0x1.2666666666667p+2, -0x1.199999999999ap+2},
-     {0x1.599999999999ap+1, 0x1.8000000000001p+1, -0x1.ad63c8710a4f0p+2, -0x1.bfb461205f864p+1,
-      -0x1.253fdcadd8d32p+0, 0x1.2444444444444p+2, 4},
-     {0x1.8000000000000p+0, 0x1.5ddddddddddddp+0, 0x1.34962cf5581b2p+2, -0x1.e1995f2f0eed4p+2,
-      0x1.e32f13ebfa5c6p+2, 0x1.a222222222223p-1, 0x1.ccccccccccccdp-1},
-     2.5,
-     {0x1.1c197b64c9438p+2, -0x1.00181f5aa31e8p+1, 0x1.60bf0a5088340p-2}},
-};
-
-TEST(UnevenData, EveryStageIsExact)
+TEST(StageCases, FirstIsTheExample)
 {
-    for (const UnevenCase& c : uneven_cases) {
+    const expected::StageCase& c = expected::stage_cases.front();
+    ASSERT_EQ(c.points.size(), static_cast<std::size_t>(example::point_count));
+    for (std::size_t k = 0; k < c.points.size(); ++k) {
+        EXPECT_SAME_DOUBLE(c.points[k].x, example_points[k].x);
+        EXPECT_SAME_DOUBLE(c.points[k].y, example_points[k].y);
+        EXPECT_SAME_DOUBLE(c.points[k].z, example_points[k].z);
+    }
+    EXPECT_SAME_DOUBLES((std::vector<double>{c.start.x, c.start.y, c.start.z}),
+                        (std::vector<double>{example_start.x, example_start.y, example_start.z}));
+    EXPECT_SAME_DOUBLES((std::vector<double>{c.end.x, c.end.y, c.end.z}),
+                        (std::vector<double>{example_end.x, example_end.y, example_end.z}));
+    EXPECT_SAME_DOUBLE(c.u, example::parameter);
+}
+
+TEST(StageCases, EveryStageIsExact)
+{
+    for (const expected::StageCase& c : expected::stage_cases) {
         SCOPED_TRACE(c.name);
         ValueArrays values(c.points, c.start, c.end);
         const int m = values.last_index();
@@ -331,6 +252,9 @@ TEST(UnevenData, EveryStageIsExact)
         std::vector<double> mult(size);
         setup_tridiagonal(knots.data(), m, lower.data(), diag.data(), upper.data());
         factor_tridiagonal(lower.data(), diag.data(), upper.data(), m, pivot.data(), mult.data());
+        EXPECT_SAME_DOUBLES(std::vector<double>(lower.begin() + 1, lower.end()), c.lower);
+        EXPECT_SAME_DOUBLES(diag, c.diag);
+        EXPECT_SAME_DOUBLES(std::vector<double>(upper.begin(), upper.end() - 1), c.upper);
         EXPECT_SAME_DOUBLES(pivot, c.pivot);
         EXPECT_SAME_DOUBLES(std::vector<double>(mult.begin() + 1, mult.end()), c.mult);
 
@@ -440,26 +364,6 @@ TEST(InterpolateBspline, CurvePassesThroughTheDataWithTheGivenEndTangents)
         EXPECT_NEAR(3 * (dy[last] - dy[last - 1]), c.end.y, tolerance);
         EXPECT_NEAR(3 * (dz[last] - dz[last - 1]), c.end.z, tolerance);
     }
-}
-
-TEST(InterpolateBspline, ExampleCurvePointAtOnePointFive)
-{
-    ValueArrays values(example_points, example_start, example_end);
-    double knots[10];
-    double dx[6];
-    double dy[6];
-    double dz[6];
-    interpolate_bspline(values.x.data(), values.y.data(), values.z.data(), 6, knots, dx, dy, dz);
-    EXPECT_SAME_DOUBLES(std::vector<double>(knots, knots + 10),
-                        (std::vector<double>{0, 0, 0, 0, 1, 2, 4, 4, 4, 4}));
-
-    double rx = 0;
-    double ry = 0;
-    double rz = 0;
-    bspline_curve_point(dx, dy, dz, 6, 1.5, knots, rx, ry, rz);
-    EXPECT_DOUBLE_EQ(rx, 15.0 / 32);
-    EXPECT_DOUBLE_EQ(ry, 509.0 / 352);
-    EXPECT_SAME_DOUBLE(rz, 0.0);
 }
 
 // The end rows 3 (d[1] - d[0]) = t[0] and 3 (d[5] - d[4]) = t[1] carry no

@@ -1,0 +1,79 @@
+// What the five examples share, as the README's opening says. The other
+// programs' examples are read as constants only; the one computation linked
+// is bspline_fit's knot sequence.
+#include "bezier_bernstein/example.hpp"
+#include "bezier_casteljau/example.hpp"
+#include "bezier_fit/example.hpp"
+#include "bspline_eval/example.hpp"
+#include "bspline_fit/example.hpp"
+#include "knots.hpp"
+
+#include "same_double.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+namespace bernstein = bezier_bernstein_example;
+namespace casteljau = bezier_casteljau_example;
+namespace fit = bezier_fit_example;
+namespace eval = bspline_eval_example;
+namespace interpolation = bspline_fit_example;
+
+// The two Bezier evaluators: the same polygon, the same parameter.
+TEST(SharedExamples, BezierProgramsEvaluateOnePolygonAtOneParameter)
+{
+    ASSERT_EQ(bernstein::control_point_count, casteljau::control_point_count);
+    for (int i = 0; i < bernstein::control_point_count; ++i) {
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_SAME_DOUBLE(bernstein::control_points[i][c], casteljau::control_points[i][c])
+                << "b" << i << ", coordinate " << c;
+        }
+    }
+    EXPECT_SAME_DOUBLE(bernstein::parameter, casteljau::parameter);
+}
+
+// bezier_fit's right-hand side holds x(t) at its parameters for the curve
+// whose control x-coordinates are those of the polygon, so the solution of
+// its (nonsingular) system is that polygon's x-coordinates. x(t) is summed
+// here from the Bernstein form: a property, to within rounding.
+TEST(SharedExamples, EliminationDataAreThePolygonsCurve)
+{
+    ASSERT_EQ(fit::order, bernstein::control_point_count);
+    for (int i = 0; i < fit::order; ++i) {
+        const double t = fit::parameters[i];
+        const double s = 1.0 - t;
+        const double weights[4] = {s * s * s, 3 * t * s * s, 3 * t * t * s, t * t * t};
+        double x = 0.0;
+        for (int j = 0; j < 4; ++j) {
+            x += weights[j] * bernstein::control_points[j][0];
+        }
+        EXPECT_NEAR(fit::system[i][fit::order], x, 1e-14) << "t = " << t;
+    }
+}
+
+// The knots that bspline_fit derives from its data are bit for bit the
+// knots that bspline_eval holds, and both evaluate at the same u*.
+TEST(SharedExamples, InterpolatorDerivesTheEvaluatorsKnots)
+{
+    const int n = interpolation::control_point_count;
+    ASSERT_EQ(n, eval::control_point_count);
+    std::vector<double> coordinates[3];
+    for (int c = 0; c < 3; ++c) {
+        coordinates[c].push_back(interpolation::start_tangent[c]);
+        for (const auto& p : interpolation::points) {
+            coordinates[c].push_back(p[c]);
+        }
+        coordinates[c].push_back(interpolation::end_tangent[c]);
+    }
+    std::vector<double> knots(static_cast<std::size_t>(n + 4));
+    build_knots(coordinates[0].data(), coordinates[1].data(), coordinates[2].data(), n - 1,
+                knots.data());
+    EXPECT_SAME_DOUBLES(knots, std::vector<double>(eval::knots, eval::knots + eval::knot_count));
+    EXPECT_SAME_DOUBLE(interpolation::parameter, eval::parameter);
+}
+
+} // namespace
