@@ -1,12 +1,11 @@
 #include "figures.hpp"
-#include "style.hpp"
+#include "svg.hpp"
 
 #include "bezier_fit/example.hpp"
 #include "matrix.hpp"
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 std::vector<FigureFile> draw_figures()
 {
@@ -29,11 +28,11 @@ std::vector<FigureFile> draw_figures()
     // with the control points (j/3, x_j): the Bernstein polynomials
     // reproduce t from the equally spaced j/3. The program computes only the
     // control values; the figure sums the Bernstein form to plot it.
-    std::vector<Point2> polygon(static_cast<std::size_t>(n));
+    std::vector<Point2> polygon;
     for (std::int32_t j = 0; j < n; ++j) {
-        polygon[static_cast<std::size_t>(j)] = {j / 3.0, x.data[j]};
+        polygon.push_back({j / 3.0, x.data[j]});
     }
-    const auto graph_point = [&polygon](double t) {
+    const auto point = [&polygon](double t) {
         const double s = 1.0 - t;
         const double weights[4] = {s * s * s, 3.0 * t * s * s, 3.0 * t * t * s, t * t * t};
         Point2 r{0.0, 0.0};
@@ -47,42 +46,32 @@ std::vector<FigureFile> draw_figures()
     Figure figure("Bézier interpolation of x(t) at t = 0, 1/3, 2/3, 1", {-0.06, 1.06, -0.6, 6.8},
                   480, false, 340);
     figure.axes(0.2, 1, "t", "x");
-
-    std::vector<Point2> curve;
-    for (int i = 0; i <= samples; ++i) {
-        curve.push_back(graph_point(static_cast<double>(i) / samples));
-    }
-    figure.polyline(curve, curve_stroke);
+    figure.polyline(sample(0.0, 1.0, point), curve_stroke);
     figure.polyline(polygon, polygon_stroke);
-
     // The data first, then the control values as rings around them: at
     // t = 0 and t = 1 the curve passes through its end control values, so
     // there a ring encloses a data dot.
     for (std::int32_t i = 0; i < n; ++i) {
         figure.marker({example::parameters[i], example::system[i][n]}, 3.5, data_colour, "white");
     }
-    for (std::int32_t j = 0; j < n; ++j) {
-        figure.marker(polygon[static_cast<std::size_t>(j)], 6.0, "none", polygon_colour);
-    }
-
     // Each label on the free side of its value: x0 below the start, where
     // neither the curve nor the polygon runs, x1 to the right of the
     // polygon's dip, x2 and x3 left of and above their vertices.
-    const LabelPlace placements[] = {{12, 18, Anchor::start},
-                                     {12, 6, Anchor::start},
-                                     {-12, -8, Anchor::end},
-                                     {-12, -8, Anchor::end}};
+    const Place places[] = {{12, 18, Anchor::start},
+                            {12, 6, Anchor::start},
+                            {-12, -8, Anchor::end},
+                            {-12, -8, Anchor::end}};
     for (std::int32_t j = 0; j < n; ++j) {
-        const LabelPlace& place = placements[j];
-        figure.label(polygon[static_cast<std::size_t>(j)],
-                     "x" + std::to_string(j) + " = " + general_number(x.data[j]), place.dx,
-                     place.dy, place.anchor, "#555");
+        const Point2 p = polygon[static_cast<std::size_t>(j)];
+        figure.marker(p, 6.0, "none", polygon_colour);
+        figure.label(p, "x" + std::to_string(j) + " = " + general_number(x.data[j]), places[j],
+                     name_colour);
     }
 
     figure.legend_corner(Corner::bottom_right);
     figure.legend_line("x(t) of the solved curve", curve_stroke);
     figure.legend_line("control polygon", polygon_stroke);
-    figure.legend_dot("solved control values x0 … x3", "none", polygon_colour);
+    figure.legend_dot("control values x0 … x3, drawn at t = j/3", "none", polygon_colour);
     figure.legend_dot("data x(0), x(1/3), x(2/3), x(1)", data_colour, "white");
     return {{"bezier_fit", figure.svg()}};
 }

@@ -1,56 +1,116 @@
 #include "figures.hpp"
-#include "style.hpp"
+#include "svg.hpp"
 
+#include "basis.hpp"
 #include "bspline_eval/example.hpp"
 #include "curve.hpp"
 
 #include <string>
-#include <vector>
 
-std::vector<FigureFile> draw_figures()
+namespace example = bspline_eval_example;
+
+namespace {
+
+// The curve over the knots and control points of the example, with its
+// interior knots and the point at u*.
+std::string curve_figure()
 {
-    namespace example = bspline_eval_example;
     const int n = example::control_point_count;
-    const double* const x = example::control_x;
-    const double* const y = example::control_y;
-    const double* const z = example::control_z;
     const double* const knots = example::knots;
-    const auto evaluate = [&](double u, double& rx, double& ry, double& rz) {
-        bspline_curve_point(x, y, z, n, u, knots, rx, ry, rz);
+    const auto point = [knots](double u) {
+        return xy_at(
+            [knots](double v, double& rx, double& ry, double& rz) {
+                bspline_curve_point(example::control_x, example::control_y, example::control_z, n,
+                                    v, knots, rx, ry, rz);
+            },
+            u);
     };
-
     std::string title = "Cubic B-spline, knots";
-    for (int i = 0; i < example::knot_count; ++i) {
-        title += " " + general_number(knots[i]);
+    for (const double knot : example::knots) {
+        title += " " + general_number(knot);
     }
     Figure figure(title, {-0.7, 4.7, -0.6, 3.6}, 480, true);
     figure.axes(1, 1, "x", "y");
-    figure.polyline(sample_bspline(knots, n, x, y, evaluate), curve_stroke);
 
-    draw_control_polygon(figure, points_of(x, y, n), control_point_name);
+    // The evaluator's domain is half open, u[3] <= u < u[6]: at u[6] every
+    // basis function is 0. The curve is drawn up to its limit there, d[5],
+    // which is marked as such.
+    const std::vector<Point2> polygon = points_of(example::control_x, example::control_y, n);
+    std::vector<Point2> curve = sample(knots[3], knots[n], point);
+    curve.back() = polygon.back();
+    figure.polyline(curve, curve_stroke);
+    figure.control_polygon(polygon, names("d[", n, "]"));
+    figure.marker(polygon.back(), 6.5, "none", curve_colour);
 
     // The curve at the interior knots u[4] and u[5], labelled on the free
     // side of the curve.
-    const struct {
-        int index;
-        double dx;
-        double dy;
-        Anchor anchor;
-    } knot_points[] = {{4, -8, 16, Anchor::end}, {5, 10, -4, Anchor::start}};
-    for (const auto& k : knot_points) {
-        const Point2 p = xy_at(evaluate, knots[k.index]);
-        figure.marker(p, 4.0, curve_colour, "white");
-        figure.label(p, "u[" + std::to_string(k.index) + "] = " + general_number(knots[k.index]),
-                     k.dx, k.dy, k.anchor, curve_colour);
+    const Place places[] = {{-8, 16, Anchor::end}, {10, -4, Anchor::start}};
+    for (int k = 4; k <= 5; ++k) {
+        figure.marker(point(knots[k]), 4.0, curve_colour, "white");
+        figure.label(point(knots[k]), "u[" + std::to_string(k) + "] = " + general_number(knots[k]),
+                     places[k - 4], curve_colour);
     }
     const double u = example::parameter;
-    const Point2 r = xy_at(evaluate, u);
-    mark_result(figure, r, "r(u*) =\n" + coordinates(r.x, r.y, 6), -14, -4, Anchor::end);
+    figure.result(point(u), "r(u*) =\n" + coordinates(point(u), 6), {-14, -4, Anchor::end});
 
     figure.legend_corner(Corner::top_right);
-    figure.legend_line("curve r(u), u[3] ≤ u ≤ u[6]", curve_stroke);
+    figure.legend_line("curve r(u), u[3] ≤ u < u[6]", curve_stroke);
+    figure.legend_dot("its limit d[5] as u → u[6]", "none", curve_colour);
     figure.legend_line("control polygon d[0] … d[5]", polygon_stroke);
     figure.legend_dot("at the interior knots", curve_colour, "white");
     figure.legend_dot("point at u* = " + general_number(u), point_colour, "white");
-    return {{"bspline_eval", figure.svg()}};
+    return figure.svg();
+}
+
+// The six cubic basis functions N(i, 4, u) over the example's knots, each
+// drawn on the half-open domain, with their values at u*.
+std::string basis_figure()
+{
+    const int n = example::control_point_count;
+    const double* const knots = example::knots;
+    const double first = knots[3];
+    const double last = knots[n];
+    Figure figure("The cubic basis functions N(i, 4, u) over 0 0 0 0 1 2 4 4 4 4",
+                  {-0.15, 4.15, -0.05, 1.12}, 480, false, 280);
+    figure.axes(0.5, 0.25, "u", "N(i, 4, u)");
+
+    const std::string colours[] = {"#1f77b4", "#ff7f0e", "#2ca02c",
+                                   "#d62728", "#9467bd", "#8c564b"};
+    // Each function named at its highest sample (N(4) below it, clear of
+    // the list); N(0) and N(5) reach 1 at the ends. The values at u* are
+    // listed in the free corner above the last span.
+    const Place name_places[] = {{10, 4, Anchor::start},  {0, -8, Anchor::middle},
+                                 {0, -8, Anchor::middle}, {0, -8, Anchor::middle},
+                                 {0, 22, Anchor::middle}, {-6, -6, Anchor::end}};
+    const double u = example::parameter;
+    figure.polyline({{u, 0.0}, {u, 1.0}}, {"#999", 1.0, "3 3"});
+    figure.label({u, 1.0}, "u* = " + general_number(u), {0, -6, Anchor::middle}, "#555");
+    figure.label({2.45, 1.0}, "N(i, 4, u*) at u* = " + general_number(u) + ":",
+                 {0, 16, Anchor::start}, "#555");
+    for (int i = 0; i < n; ++i) {
+        const auto value = [i, knots](double v) {
+            return Point2{v, bspline_basis(i, 4, v, knots)};
+        };
+        // At the last knot the functions are 0; N(5, 4, u) tends to 1 there.
+        std::vector<Point2> curve = sample(first, last, value);
+        curve.back().y = i == n - 1 ? 1.0 : 0.0;
+        figure.polyline(curve, {colours[i], 2.0, ""});
+        Point2 top = curve.front();
+        for (const Point2& p : curve) {
+            top = p.y > top.y ? p : top;
+        }
+        figure.label(top, "N(" + std::to_string(i) + ", 4, u)", name_places[i], colours[i]);
+        const Point2 at = value(u);
+        figure.marker(at, 3.5, colours[i], "white");
+        figure.label({2.45, 1.0}, "i = " + std::to_string(i) + ": " + general_number(at.y),
+                     {10, 31.0 + 14.0 * i, Anchor::start}, colours[i]);
+    }
+    return figure.svg();
+}
+
+} // namespace
+
+std::vector<FigureFile> draw_figures()
+{
+    return {{"bspline_eval", curve_figure()}, {"bspline_basis", basis_figure()}};
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <utility>
 
 namespace {
 
@@ -12,98 +11,108 @@ constexpr double margin_right = 20.0;
 constexpr double margin_top = 40.0;
 constexpr double margin_bottom = 46.0;
 
-// The number of characters of UTF-8 text: the bytes that begin one.
-std::size_t characters(const std::string& text)
-{
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
-    }));
-}
-
-// A coordinate for the SVG text, to two decimals and never "-0.00".
-std::string num(double v)
+// printf's conversion of v, without the minus sign of a zero: "-0" and
+// "-0.00" become "0" and "0.00", from -0 or from a negative value that
+// rounds to zero at the digits printed.
+std::string printed(const char* format, int digits, double v)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%.2f", v);
-    return without_zero_sign(text);
-}
-
-std::string stroke_attributes(const Stroke& stroke)
-{
-    std::string a = " fill=\"none\" stroke=\"" + stroke.colour + "\" stroke-width=\"" +
-                    num(stroke.width) + "\" stroke-linejoin=\"round\"";
-    if (!stroke.dash.empty()) {
-        a += " stroke-dasharray=\"" + stroke.dash + "\"";
-    }
-    return a;
-}
-
-const char* anchor_name(Anchor anchor)
-{
-    switch (anchor) {
-    case Anchor::start:
-        return "start";
-    case Anchor::middle:
-        return "middle";
-    case Anchor::end:
-        return "end";
-    }
-    return "start";
-}
-
-} // namespace
-
-std::string without_zero_sign(std::string number)
-{
-    if (number.size() > 1 && number[0] == '-' &&
-        number.find_first_of("123456789") == std::string::npos) {
+    std::snprintf(text, sizeof text, format, digits, v);
+    std::string number = text;
+    if (number[0] == '-' && number.find_first_of("123456789") == std::string::npos) {
         number.erase(0, 1);
     }
     return number;
-}
-
-std::string general_number(double v)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", v);
-    return without_zero_sign(text);
 }
 
 std::string xml_escape(const std::string& text)
 {
     std::string escaped;
     for (const char c : text) {
-        switch (c) {
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        case '"':
-            escaped += "&quot;";
-            break;
-        default:
-            escaped += c;
-        }
+        escaped += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : std::string(1, c);
     }
     return escaped;
+}
+
+// "<name a="v" ...", not closed.
+std::string start_tag(const char* name, const Attributes& attributes)
+{
+    std::string tag = std::string("<") + name;
+    for (std::size_t i = 0; i + 1 < attributes.size(); i += 2) {
+        tag += " " + attributes[i] + "=\"" + xml_escape(attributes[i + 1]) + "\"";
+    }
+    return tag;
+}
+
+Attributes operator+(Attributes a, const Attributes& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+Attributes dash(const Stroke& stroke)
+{
+    return stroke.dash.empty() ? Attributes{} : Attributes{"stroke-dasharray", stroke.dash};
+}
+
+Attributes stroke_attributes(const Stroke& stroke)
+{
+    return Attributes{"fill",
+                      "none",
+                      "stroke",
+                      stroke.colour,
+                      "stroke-width",
+                      num(stroke.width),
+                      "stroke-linejoin",
+                      "round"} +
+           dash(stroke);
+}
+
+const char* anchor_name(Anchor anchor)
+{
+    return anchor == Anchor::start ? "start" : anchor == Anchor::middle ? "middle" : "end";
+}
+
+// The number of characters of UTF-8 text: the bytes that begin one.
+double characters(const std::string& text)
+{
+    return static_cast<double>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
+    }));
+}
+
+} // namespace
+
+std::string element(const char* name, const Attributes& attributes, const std::string& text)
+{
+    if (text.empty()) {
+        return start_tag(name, attributes) + "/>\n";
+    }
+    return start_tag(name, attributes) + ">" + xml_escape(text) + "</" + name + ">\n";
+}
+
+std::string num(double v)
+{
+    return printed("%.*f", 2, v);
+}
+
+std::string general_number(double v)
+{
+    return printed("%.*g", 6, v);
+}
+
+std::string coordinates(Point2 p, int decimals)
+{
+    return "(" + printed("%.*f", decimals, p.x) + ", " + printed("%.*f", decimals, p.y) + ")";
 }
 
 Figure::Figure(std::string title, World world, double plot_width, bool equal_scale,
                double plot_height)
     : title_(std::move(title)), world_(world), scale_x_(plot_width / (world.x_max - world.x_min)),
-      scale_y_(0.0), plot_width_(plot_width), plot_height_(plot_height)
+      scale_y_(equal_scale ? scale_x_ : plot_height / (world.y_max - world.y_min)),
+      plot_width_(plot_width),
+      plot_height_(equal_scale ? scale_x_ * (world.y_max - world.y_min) : plot_height)
 {
-    if (equal_scale) {
-        scale_y_ = scale_x_;
-        plot_height_ = scale_y_ * (world.y_max - world.y_min);
-    } else {
-        scale_y_ = plot_height_ / (world.y_max - world.y_min);
-    }
 }
 
 double Figure::px(double x) const
@@ -123,78 +132,66 @@ void Figure::axes(double x_step, double y_step, const std::string& x_name,
     const double right = px(world_.x_max);
     const double top = py(world_.y_max);
     const double bottom = py(world_.y_min);
-
+    const auto line = [this](double x1, double y1, double x2, double y2, const char* colour) {
+        grid_ += element(
+            "line", {"x1", num(x1), "y1", num(y1), "x2", num(x2), "y2", num(y2), "stroke", colour});
+    };
     // Ticks at whole multiples of the steps, so that the one at 0 is exactly 0.
     for (double k = std::ceil(world_.x_min / x_step - 1e-9); k * x_step <= world_.x_max + 1e-9;
          k += 1.0) {
-        const double x = k * x_step;
-        grid_ += "<line x1=\"" + num(px(x)) + "\" y1=\"" + num(top) + "\" x2=\"" + num(px(x)) +
-                 "\" y2=\"" + num(bottom) + "\" stroke=\"#eee\"/>\n";
-        grid_ += "<line x1=\"" + num(px(x)) + "\" y1=\"" + num(bottom) + "\" x2=\"" + num(px(x)) +
-                 "\" y2=\"" + num(bottom + 5) + "\" stroke=\"#444\"/>\n";
-        grid_ += "<text x=\"" + num(px(x)) + "\" y=\"" + num(bottom + 18) +
-                 "\" text-anchor=\"middle\">" + general_number(x) + "</text>\n";
+        const double x = px(k * x_step);
+        line(x, top, x, bottom, "#eee");
+        line(x, bottom, x, bottom + 5, "#444");
+        grid_ += element("text", {"x", num(x), "y", num(bottom + 18), "text-anchor", "middle"},
+                         general_number(k * x_step));
     }
     for (double k = std::ceil(world_.y_min / y_step - 1e-9); k * y_step <= world_.y_max + 1e-9;
          k += 1.0) {
-        const double y = k * y_step;
-        grid_ += "<line x1=\"" + num(left) + "\" y1=\"" + num(py(y)) + "\" x2=\"" + num(right) +
-                 "\" y2=\"" + num(py(y)) + "\" stroke=\"#eee\"/>\n";
-        grid_ += "<line x1=\"" + num(left - 5) + "\" y1=\"" + num(py(y)) + "\" x2=\"" + num(left) +
-                 "\" y2=\"" + num(py(y)) + "\" stroke=\"#444\"/>\n";
-        grid_ += "<text x=\"" + num(left - 8) + "\" y=\"" + num(py(y) + 4) +
-                 "\" text-anchor=\"end\">" + general_number(y) + "</text>\n";
+        const double y = py(k * y_step);
+        line(left, y, right, y, "#eee");
+        line(left - 5, y, left, y, "#444");
+        grid_ += element("text", {"x", num(left - 8), "y", num(y + 4), "text-anchor", "end"},
+                         general_number(k * y_step));
     }
-    grid_ += "<rect x=\"" + num(left) + "\" y=\"" + num(top) + "\" width=\"" + num(right - left) +
-             "\" height=\"" + num(bottom - top) + "\" fill=\"none\" stroke=\"#444\"/>\n";
-    grid_ += "<text x=\"" + num((left + right) / 2) + "\" y=\"" + num(bottom + 36) +
-             "\" text-anchor=\"middle\" font-style=\"italic\">" + xml_escape(x_name) + "</text>\n";
-    grid_ += "<text x=\"" + num(left - 40) + "\" y=\"" + num((top + bottom) / 2) +
-             "\" text-anchor=\"middle\" font-style=\"italic\" transform=\"rotate(-90 " +
-             num(left - 40) + " " + num((top + bottom) / 2) + ")\">" + xml_escape(y_name) +
-             "</text>\n";
+    grid_ += element("rect", {"x", num(left), "y", num(top), "width", num(right - left), "height",
+                              num(bottom - top), "fill", "none", "stroke", "#444"});
+    const Attributes italic = {"text-anchor", "middle", "font-style", "italic"};
+    grid_ += element(
+        "text", Attributes{"x", num((left + right) / 2), "y", num(bottom + 36)} + italic, x_name);
+    const std::string x = num(left - 40);
+    const std::string y = num((top + bottom) / 2);
+    grid_ += element("text",
+                     Attributes{"x", x, "y", y} + italic +
+                         Attributes{"transform", "rotate(-90 " + x + " " + y + ")"},
+                     y_name);
 }
 
 void Figure::polyline(const std::vector<Point2>& points, const Stroke& stroke)
 {
-    body_ += "<polyline points=\"";
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        body_ += (i == 0 ? "" : " ") + num(px(points[i].x)) + "," + num(py(points[i].y));
+    std::string list;
+    for (const Point2& p : points) {
+        list += (list.empty() ? "" : " ") + num(px(p.x)) + "," + num(py(p.y));
     }
-    body_ += "\"" + stroke_attributes(stroke) + "/>\n";
+    body_ += element("polyline", Attributes{"points", list} + stroke_attributes(stroke));
 }
 
 void Figure::marker(Point2 p, double radius, const std::string& fill, const std::string& outline)
 {
-    body_ += "<circle cx=\"" + num(px(p.x)) + "\" cy=\"" + num(py(p.y)) + "\" r=\"" + num(radius) +
-             "\" fill=\"" + fill + "\" stroke=\"" + outline + "\" stroke-width=\"1.2\"/>\n";
+    body_ += element("circle", {"cx", num(px(p.x)), "cy", num(py(p.y)), "r", num(radius), "fill",
+                                fill, "stroke", outline, "stroke-width", "1.2"});
 }
 
-void Figure::label(Point2 p, const std::string& text, double dx, double dy, Anchor anchor,
-                   const std::string& colour)
+void Figure::label(Point2 p, const std::string& text, Place place, const std::string& colour)
 {
-    // One <text> a line, each line 15 pixels below the one before.
-    const double line_height = 15.0;
-    double line_dy = dy;
-    std::size_t begin = 0;
-    while (begin <= text.size()) {
+    double dy = place.dy;
+    for (std::size_t begin = 0; begin <= text.size(); dy += 15.0) {
         const std::size_t end = std::min(text.find('\n', begin), text.size());
-        body_ += "<text x=\"" + num(px(p.x) + dx) + "\" y=\"" + num(py(p.y) + line_dy) +
-                 "\" text-anchor=\"" + anchor_name(anchor) + "\" fill=\"" + colour + "\">" +
-                 xml_escape(text.substr(begin, end - begin)) + "</text>\n";
+        body_ += element("text",
+                         {"x", num(px(p.x) + place.dx), "y", num(py(p.y) + dy), "text-anchor",
+                          anchor_name(place.anchor), "fill", colour},
+                         text.substr(begin, end - begin));
         begin = end + 1;
-        line_dy += line_height;
     }
-}
-
-void Figure::callout(Point2 p, const std::string& text, double dx, double dy, Anchor anchor,
-                     const std::string& colour)
-{
-    body_ += "<line x1=\"" + num(px(p.x)) + "\" y1=\"" + num(py(p.y)) + "\" x2=\"" +
-             num(px(p.x) + dx) + "\" y2=\"" + num(py(p.y) + dy - 4) + "\" stroke=\"" + colour +
-             "\" stroke-width=\"0.8\"/>\n";
-    const double gap = anchor == Anchor::end ? -3.0 : 3.0;
-    label(p, text, dx + gap, dy, anchor, colour);
 }
 
 void Figure::arrow(Point2 from, Point2 to, const Stroke& stroke, double shift)
@@ -202,22 +199,44 @@ void Figure::arrow(Point2 from, Point2 to, const Stroke& stroke, double shift)
     const double length = std::hypot(px(to.x) - px(from.x), py(to.y) - py(from.y));
     const double ux = (px(to.x) - px(from.x)) / length;
     const double uy = (py(to.y) - py(from.y)) / length;
-    // On the canvas y grows downwards, so (-uy, ux) points to the right.
-    const double x0 = px(from.x) - shift * uy;
-    const double y0 = py(from.y) + shift * ux;
+    // On the canvas y grows downwards, so (-uy, ux) points to the right. The
+    // head is 10 pixels long and 9 wide.
     const double x1 = px(to.x) - shift * uy;
     const double y1 = py(to.y) + shift * ux;
-    const double head = 10.0;
-    const double half_width = 4.5;
-    const double bx = x1 - head * ux;
-    const double by = y1 - head * uy;
-    const std::string& colour = stroke.colour;
-    body_ += "<line x1=\"" + num(x0) + "\" y1=\"" + num(y0) + "\" x2=\"" + num(bx) + "\" y2=\"" +
-             num(by) + "\" stroke=\"" + colour + "\" stroke-width=\"" + num(stroke.width) + "\"" +
-             (stroke.dash.empty() ? "" : " stroke-dasharray=\"" + stroke.dash + "\"") + "/>\n";
-    body_ += "<polygon points=\"" + num(x1) + "," + num(y1) + " " + num(bx - half_width * uy) +
-             "," + num(by + half_width * ux) + " " + num(bx + half_width * uy) + "," +
-             num(by - half_width * ux) + "\" fill=\"" + colour + "\"/>\n";
+    const double bx = x1 - 10.0 * ux;
+    const double by = y1 - 10.0 * uy;
+    body_ +=
+        element("line", Attributes{"x1", num(px(from.x) - shift * uy), "y1",
+                                   num(py(from.y) + shift * ux), "x2", num(bx), "y2", num(by),
+                                   "stroke", stroke.colour, "stroke-width", num(stroke.width)} +
+                            dash(stroke));
+    body_ += element("polygon",
+                     {"points",
+                      num(x1) + "," + num(y1) + " " + num(bx - 4.5 * uy) + "," +
+                          num(by + 4.5 * ux) + " " + num(bx + 4.5 * uy) + "," + num(by - 4.5 * ux),
+                      "fill", stroke.colour});
+}
+
+void Figure::control_polygon(const std::vector<Point2>& polygon,
+                             const std::vector<std::string>& names,
+                             const std::vector<Place>& places)
+{
+    polyline(polygon, polygon_stroke);
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        marker(polygon[i], 4.0, "white", polygon_colour);
+        label(polygon[i], names[i], i < places.size() ? places[i] : Place{8, -8, Anchor::start},
+              name_colour);
+    }
+}
+
+void Figure::result(Point2 p, const std::string& text, Place place)
+{
+    marker(p, 5.5, point_colour, "white");
+    body_ += element("line",
+                     {"x1", num(px(p.x)), "y1", num(py(p.y)), "x2", num(px(p.x) + place.dx), "y2",
+                      num(py(p.y) + place.dy - 4), "stroke", point_colour, "stroke-width", "0.8"});
+    place.dx += place.anchor == Anchor::end ? -3.0 : 3.0;
+    label(p, text, place, point_colour);
 }
 
 void Figure::legend_line(const std::string& text, const Stroke& stroke)
@@ -235,48 +254,62 @@ std::string Figure::svg() const
 {
     const double width = margin_left + plot_width_ + margin_right;
     const double height = margin_top + plot_height_ + margin_bottom;
-    std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + num(width) +
-                      "\" height=\"" + num(height) + "\" viewBox=\"0 0 " + num(width) + " " +
-                      num(height) + "\" font-family=\"DejaVu Sans, Arial, sans-serif\"" +
-                      " font-size=\"12\">\n";
-    out += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
-    out += "<text x=\"" + num(width / 2) + "\" y=\"24\" text-anchor=\"middle\" font-size=\"15\"" +
-           " font-weight=\"bold\">" + xml_escape(title_) + "</text>\n";
-    out += grid_;
-    out += body_;
-
+    std::string out =
+        start_tag("svg", {"xmlns", "http://www.w3.org/2000/svg", "width", num(width), "height",
+                          num(height), "viewBox", "0 0 " + num(width) + " " + num(height),
+                          "font-family", "DejaVu Sans, Arial, sans-serif", "font-size", "12"}) +
+        ">\n" + element("rect", {"width", "100%", "height", "100%", "fill", "white"}) +
+        element("text",
+                {"x", num(width / 2), "y", "24", "text-anchor", "middle", "font-size", "15",
+                 "font-weight", "bold"},
+                title_) +
+        grid_ + body_;
     if (!legend_.empty()) {
-        const double row = 18.0;
         // Wide enough for the longest text at about 7 pixels a character.
-        std::size_t longest = 0;
+        const double row = 18.0;
+        double longest = 0.0;
         for (const LegendEntry& e : legend_) {
             longest = std::max(longest, characters(e.text));
         }
-        const double box_width = 50.0 + 7.0 * static_cast<double>(longest);
+        const double box_width = 50.0 + 7.0 * longest;
         const double box_height = row * static_cast<double>(legend_.size()) + 10.0;
         const bool left =
             legend_corner_ == Corner::top_left || legend_corner_ == Corner::bottom_left;
         const bool top = legend_corner_ == Corner::top_left || legend_corner_ == Corner::top_right;
         const double x = left ? px(world_.x_min) + 8 : px(world_.x_max) - 8 - box_width;
         const double y = top ? py(world_.y_max) + 8 : py(world_.y_min) - 8 - box_height;
-        out += "<rect x=\"" + num(x) + "\" y=\"" + num(y) + "\" width=\"" + num(box_width) +
-               "\" height=\"" + num(box_height) +
-               "\" fill=\"white\" fill-opacity=\"0.9\" stroke=\"#bbb\"/>\n";
+        out += element("rect",
+                       {"x", num(x), "y", num(y), "width", num(box_width), "height",
+                        num(box_height), "fill", "white", "fill-opacity", "0.9", "stroke", "#bbb"});
         for (std::size_t i = 0; i < legend_.size(); ++i) {
             const LegendEntry& e = legend_[i];
             const double cy = y + 5 + row * (static_cast<double>(i) + 0.5);
-            if (e.dot) {
-                out += "<circle cx=\"" + num(x + 20) + "\" cy=\"" + num(cy) + "\" r=\"4\" fill=\"" +
-                       e.fill + "\" stroke=\"" + e.stroke.colour + "\" stroke-width=\"1.2\"/>\n";
-            } else {
-                out += "<line x1=\"" + num(x + 8) + "\" y1=\"" + num(cy) + "\" x2=\"" +
-                       num(x + 32) + "\" y2=\"" + num(cy) + "\"" + stroke_attributes(e.stroke) +
-                       "/>\n";
-            }
-            out += "<text x=\"" + num(x + 40) + "\" y=\"" + num(cy + 4) + "\">" +
-                   xml_escape(e.text) + "</text>\n";
+            out += e.dot ? element("circle",
+                                   {"cx", num(x + 20), "cy", num(cy), "r", "4", "fill", e.fill,
+                                    "stroke", e.stroke.colour, "stroke-width", "1.2"})
+                         : element("line", Attributes{"x1", num(x + 8), "y1", num(cy), "x2",
+                                                      num(x + 32), "y2", num(cy)} +
+                                               stroke_attributes(e.stroke));
+            out += element("text", {"x", num(x + 40), "y", num(cy + 4)}, e.text);
         }
     }
-    out += "</svg>\n";
-    return out;
+    return out + "</svg>\n";
+}
+
+std::vector<std::string> names(const std::string& prefix, int n, const std::string& suffix)
+{
+    std::vector<std::string> result;
+    for (int i = 0; i < n; ++i) {
+        result.push_back(prefix + std::to_string(i) + suffix);
+    }
+    return result;
+}
+
+std::vector<Point2> points_of(const double* x, const double* y, int n)
+{
+    std::vector<Point2> points;
+    for (int i = 0; i < n; ++i) {
+        points.push_back({x[i], y[i]});
+    }
+    return points;
 }

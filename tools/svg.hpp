@@ -1,12 +1,13 @@
 #ifndef CURVES_TOOLS_SVG_HPP
 #define CURVES_TOOLS_SVG_HPP
 
+// A small SVG writer and the one frame that every figure fills in: a
+// rectangle of the plane (the world) mapped onto a canvas, with a title,
+// axes and grid, and a legend. All coordinates passed in are world
+// coordinates; numbers are printed without the sign of a zero.
+
 #include <string>
 #include <vector>
-
-// A minimal SVG plot: a rectangle of the plane (the world) mapped onto a
-// canvas, with axes, polylines, markers, labels, arrows and a legend. All
-// coordinates passed in are world coordinates.
 
 struct Point2 {
     double x;
@@ -27,8 +28,36 @@ struct Stroke {
 };
 
 enum class Anchor { start, middle, end };
-
 enum class Corner { top_left, top_right, bottom_left, bottom_right };
+
+// Where a label stands from its point: (dx, dy) pixels, and its anchor.
+struct Place {
+    double dx;
+    double dy;
+    Anchor anchor;
+};
+
+inline const std::string curve_colour = "#1f77b4";
+inline const std::string polygon_colour = "#888888";
+inline const std::string point_colour = "#d62728";
+inline const std::string data_colour = "#222222";
+inline const std::string name_colour = "#555";
+inline const Stroke curve_stroke = {curve_colour, 2.5, ""};
+inline const Stroke polygon_stroke = {polygon_colour, 1.2, "6 4"};
+inline constexpr int samples = 200; // points per sampled curve
+
+// Attribute names and values, alternately: {"x", "1.00", "fill", "none"}.
+using Attributes = std::vector<std::string>;
+
+// <name a="v" ...>text</name>, or <name a="v" .../> for an empty text; the
+// values and the text are escaped.
+std::string element(const char* name, const Attributes& attributes, const std::string& text = {});
+
+// A coordinate to two decimals, "%g" with six digits, and "(x, y)" with the
+// given decimals as the reports write them; none with the sign of a zero.
+std::string num(double v);
+std::string general_number(double v);
+std::string coordinates(Point2 p, int decimals);
 
 class Figure {
 public:
@@ -37,27 +66,29 @@ public:
     Figure(std::string title, World world, double plot_width, bool equal_scale,
            double plot_height = 0.0);
 
-    // Axes along the lower and left edges of the plot, with a tick and a
-    // label at every multiple of the steps, and faint grid lines.
+    // Axes along the lower and left edges, a tick and a number at every
+    // multiple of the steps, and faint grid lines.
     void axes(double x_step, double y_step, const std::string& x_name, const std::string& y_name);
 
     void polyline(const std::vector<Point2>& points, const Stroke& stroke);
     void marker(Point2 p, double radius, const std::string& fill, const std::string& outline);
-    // Text at (dx, dy) pixels from p, its first baseline there; each "\n"
-    // begins a new line below.
-    void label(Point2 p, const std::string& text, double dx, double dy, Anchor anchor,
-               const std::string& colour = "#222");
-    // A label set away from p by (dx, dy) pixels, with a thin leader line
-    // from p to it.
-    void callout(Point2 p, const std::string& text, double dx, double dy, Anchor anchor,
-                 const std::string& colour);
+    // Text at place from p, its first baseline there; each "\n" begins a
+    // line 15 pixels lower.
+    void label(Point2 p, const std::string& text, Place place, const std::string& colour = "#222");
     // A line from `from` to `to` with an arrowhead at `to`, moved sideways
-    // by `shift` pixels (positive: to the right of its direction as seen on
-    // the canvas), so that it can stand beside what lies along it.
+    // by `shift` pixels (positive: to the right of its direction on the
+    // canvas), so that it can stand beside what lies along it.
     void arrow(Point2 from, Point2 to, const Stroke& stroke, double shift = 0.0);
 
-    // Legend entries are drawn in the given corner of the plot when the
-    // figure is written: a line sample or a dot, then the text.
+    // The dashed polygon, each vertex a ring named by names[i] at places[i]
+    // (above right where places is short).
+    void control_polygon(const std::vector<Point2>& polygon, const std::vector<std::string>& names,
+                         const std::vector<Place>& places = {});
+    // The evaluated point: a red dot, its text at place, joined by a leader.
+    void result(Point2 p, const std::string& text, Place place);
+
+    // Legend entries, drawn in the legend's corner: a line sample or a dot,
+    // then the text.
     void legend_line(const std::string& text, const Stroke& stroke);
     void legend_dot(const std::string& text, const std::string& fill, const std::string& outline);
     void legend_corner(Corner corner) { legend_corner_ = corner; }
@@ -87,17 +118,32 @@ private:
     Corner legend_corner_ = Corner::top_left;
 };
 
-// A printed number without the minus sign of a zero: "-0" becomes "0" and
-// "-0.00" becomes "0.00", whether the value was -0 or a negative value
-// that rounds to zero at the digits printed. Every figure prints its
-// numbers through this.
-std::string without_zero_sign(std::string number);
+// The names "<prefix><i><suffix>" for i = 0 .. n-1: "b0", "d[0]", ...
+std::vector<std::string> names(const std::string& prefix, int n, const std::string& suffix = "");
 
-// v in general notation with at most six significant digits ("0.4", "1.5"),
-// without the sign of a zero.
-std::string general_number(double v);
+// The points (x[i], y[i]), i = 0 .. n-1.
+std::vector<Point2> points_of(const double* x, const double* y, int n);
 
-// Escapes the characters that XML text may not contain literally.
-std::string xml_escape(const std::string& text);
+// (x, y) of the B-spline point that curve_point(u, rx, ry, rz) computes.
+template <typename CurvePoint> Point2 xy_at(CurvePoint curve_point, double u)
+{
+    double rx = 0.0;
+    double ry = 0.0;
+    double rz = 0.0;
+    curve_point(u, rx, ry, rz);
+    return {rx, ry};
+}
+
+// Samples a curve point function at `samples` + 1 parameters from first to
+// last, both included.
+template <typename Point> std::vector<Point2> sample(double first, double last, Point point)
+{
+    std::vector<Point2> curve;
+    curve.reserve(samples + 1);
+    for (int i = 0; i <= samples; ++i) {
+        curve.push_back(point(first + (last - first) * i / samples));
+    }
+    return curve;
+}
 
 #endif
