@@ -3,6 +3,10 @@
 
 // What the entry point needs to write the report: zeros without a sign, the
 // report's bytes unchanged on Windows, and a failed write told as such.
+//
+// Each program keeps a copy of its own, since the programs share no code but
+// the basis function; the copies of one kind (stream insertion or formatted
+// printing) differ only in their include guards, which a test holds.
 
 #include <cerrno>
 #include <cstdio>

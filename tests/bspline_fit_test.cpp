@@ -110,6 +110,8 @@ TEST(BuildKnots, TangentsHaveNoInfluence)
     EXPECT_SAME_DOUBLES(knots_of(example_points, {-7, 1e9, 3}, {0.5, NAN, -2}), knots);
 }
 
+// The knots depend on chord ratios only: moving and scaling the data is a
+// property that changes them only by rounding.
 TEST(BuildKnots, OffsetAndScaleChangeOnlyRounding)
 {
     const std::vector<Point> points = {
@@ -336,6 +338,8 @@ TEST(InterpolateBspline, CurvePassesThroughTheDataWithTheGivenEndTangents)
         for (const Point& p : c.points) {
             size = std::max({size, std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
         }
+        // That the curve passes through the data with the given end vectors
+        // is a property, held to within rounding.
         const double tolerance = 1e-12 * size;
 
         // The end points exactly; the last one lies at the last knot, where
