@@ -42,14 +42,21 @@ TEST_F(BernsteinExample, PointsAreExact)
 }
 
 // Each cube is one call of pow: at this t the correctly rounded cube gives
-// another point than t * t * t rounded twice.
+// another point than t * t * t rounded twice. The row needs a pow that
+// rounds this cube correctly, which the probe checks.
 TEST_F(BernsteinExample, CubeIsOneCallOfPow)
 {
     const expected::BernsteinCase& c = expected::bernstein_cube_case;
     const volatile double t = c.t;
-    if (std::pow(t, 3.0) == (t * t) * t) {
+    const double platform_cube = std::pow(t, 3.0);
+    if (platform_cube == (t * t) * t) {
         GTEST_SKIP() << "the platform's pow rounds the cube twice: pow(" << c.t
                      << ", 3) is t * t * t";
+    }
+    if (curves_test::double_bits(platform_cube) !=
+        curves_test::double_bits(expected::bernstein_cube_of_t)) {
+        GTEST_SKIP() << "the platform's pow does not round the cube of " << c.t
+                     << " correctly: " << curves_test::describe_double(platform_cube);
     }
     const Point3 r = bernstein_point(b, c.t);
     EXPECT_SAME_DOUBLE(r.x, c.point[0]);

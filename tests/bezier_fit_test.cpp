@@ -231,6 +231,27 @@ protected:
                                               10.0 + std::ldexp(1.0, -49), 6.0};
 };
 
+// The example's matrix is a table typed into it: row i holds the cubic
+// Bernstein polynomials Bj(t) = C(3, j) t^j (1 - t)^(3 - j) at t = i/3,
+// C(3, j) i^j (3 - i)^(3 - j) / 27, each entry that fraction correctly
+// rounded (one division of exact integers); the parameters are i/3.
+TEST(CollocationExample, EntriesAreTheBernsteinPolynomialsAtTheParameters)
+{
+    namespace example = bezier_fit_example;
+    const int binomial[4] = {1, 3, 3, 1};
+    for (int i = 0; i < example::order; ++i) {
+        EXPECT_SAME_DOUBLE(example::parameters[i], i / 3.0) << "t" << i;
+        for (int j = 0; j < example::order; ++j) {
+            int numerator = binomial[j];
+            for (int power = 0; power < 3; ++power) {
+                numerator *= power < j ? i : 3 - i;
+            }
+            EXPECT_SAME_DOUBLE(example::system[i][j], numerator / 27.0)
+                << "B" << j << "(" << i << "/3)";
+        }
+    }
+}
+
 TEST_F(CollocationSystem, ForwardEliminationLeavesAUnitUpperTriangle)
 {
     ASSERT_TRUE(a.forward_eliminate(b, 4, 0));

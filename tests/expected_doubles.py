@@ -13,10 +13,13 @@ rounded square, and a cube is the exact rational cube rounded once.
 
 The tests include tests/expected/<program>.hpp; the CTest test
 expected_doubles.up_to_date runs the check, so that a stale or hand-edited
-expected double fails the suite. Standard library only.
+expected double fails the suite. Both also check the README's worked table
+of the de Casteljau levels against the evaluation here, whose example row
+the unit tests tie to the program. Standard library only.
 """
 import math
 import pathlib
+import re
 import sys
 from fractions import Fraction
 
@@ -110,7 +113,9 @@ def bezier_bernstein():
         "// rounded twice, and so does the point: "
         f"{lits(twice)} from the latter.\n"
         f"inline const BernsteinCase bernstein_cube_case = {{{lit(t)}, "
-        f"{lits(bernstein_point(POLYGON, t))}}};\n\n"))
+        f"{lits(bernstein_point(POLYGON, t))}}};\n"
+        f"// The cube of that t, correctly rounded.\n"
+        f"inline const double bernstein_cube_of_t = {lit(cube(t))};\n\n"))
 
 
 # --- bezier_casteljau: interpolate(a, b, t) = (1 - t) a + t b ---------------
@@ -447,6 +452,19 @@ def check_reciprocal_case():
     assert b[n - 1] / p != b[n - 1] * (1.0 / p), "case 2 does not tell b / p from b * (1 / p)"
 
 
+def readme_table_differences():
+    """The rows "| r | i | (x, y, z) |" of the README's de Casteljau table
+    against the levels of the example at t = 0.4, each coordinate as %g
+    prints it."""
+    levels = casteljau(POLYGON, 0.4)
+    expected = [(r + 1, i, "(" + ", ".join("%g" % (c + 0.0) for c in p) + ")")
+                for r, level in enumerate((levels[0], levels[1], [levels[2]])) for i, p in enumerate(level)]
+    rows = re.findall(r"^\| (\d) \| (\d) \| (\([^)]*\)) \|$",
+                      (HERE.parent / "README.md").read_text(), re.MULTILINE)
+    shown = [(int(r), int(i), point) for r, i, point in rows]
+    return [] if shown == expected else [f"README.md's table of b_i^r: {shown} instead of {expected}"]
+
+
 def main():
     check_reciprocal_case()
     files = {
@@ -456,6 +474,10 @@ def main():
         "bspline_eval.hpp": bspline_eval(),
         "bspline_fit.hpp": bspline_fit(),
     }
+    readme = readme_table_differences()
+    if readme:
+        print(readme[0])
+        return 1
     if sys.argv[1:] == ["--check"]:
         stale = [name for name, text in files.items()
                  if not (OUT / name).exists() or (OUT / name).read_text() != text]

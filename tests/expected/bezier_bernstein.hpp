@@ -28,6 +28,8 @@ inline const BernsteinCase bernstein_cases[] = {
 // A parameter whose cube, correctly rounded, differs from t * t * t
 // rounded twice, and so does the point: {0x1.d90d3cff64cf9p-1, 0x1.1cfd9ba1b1960p+0, 0.0} from the latter.
 inline const BernsteinCase bernstein_cube_case = {0.145, {0x1.d90d3cff64cf8p-1, 0x1.1cfd9ba1b1960p+0, 0.0}};
+// The cube of that t, correctly rounded.
+inline const double bernstein_cube_of_t = 0x1.8f96e158750c0p-9;
 
 } // namespace expected
 
