@@ -53,9 +53,9 @@ std::vector<FigureFile> draw_figures()
     };
     const char* const subscripts[] = {"₀", "₁", "₂"};
     for (const auto& level : levels) {
-        std::vector<Point2> points;
+        std::vector<Point2> points(static_cast<std::size_t>(level.count));
         for (int i = 0; i < level.count; ++i) {
-            points.push_back({level.points[i].x, level.points[i].y});
+            points[static_cast<std::size_t>(i)] = {level.points[i].x, level.points[i].y};
         }
         figure.polyline(points, {level.colour, 1.6, ""});
         for (int i = 0; i < level.count; ++i) {

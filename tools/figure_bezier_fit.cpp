@@ -28,9 +28,9 @@ std::vector<FigureFile> draw_figures()
     // with the control points (j/3, x_j): the Bernstein polynomials
     // reproduce t from the equally spaced j/3. The program computes only the
     // control values; the figure sums the Bernstein form to plot it.
-    std::vector<Point2> polygon;
+    std::vector<Point2> polygon(static_cast<std::size_t>(n));
     for (std::int32_t j = 0; j < n; ++j) {
-        polygon.push_back({j / 3.0, x.data[j]});
+        polygon[static_cast<std::size_t>(j)] = {j / 3.0, x.data[j]};
     }
     const auto point = [&polygon](double t) {
         const double s = 1.0 - t;

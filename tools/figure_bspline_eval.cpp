@@ -5,6 +5,7 @@
 #include "bspline_eval/example.hpp"
 #include "curve.hpp"
 
+#include <algorithm>
 #include <string>
 
 namespace example = bspline_eval_example;
@@ -95,10 +96,8 @@ std::string basis_figure()
         std::vector<Point2> curve = sample(first, last, value);
         curve.back().y = i == n - 1 ? 1.0 : 0.0;
         figure.polyline(curve, {colours[i], 2.0, ""});
-        Point2 top = curve.front();
-        for (const Point2& p : curve) {
-            top = p.y > top.y ? p : top;
-        }
+        const Point2 top = *std::max_element(curve.begin(), curve.end(),
+                                             [](Point2 a, Point2 b) { return a.y < b.y; });
         figure.label(top, "N(" + std::to_string(i) + ", 4, u)", name_places[i], colours[i]);
         const Point2 at = value(u);
         figure.marker(at, 3.5, colours[i], "white");

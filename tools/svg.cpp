@@ -106,7 +106,7 @@ std::string coordinates(Point2 p, int decimals)
     return "(" + printed("%.*f", decimals, p.x) + ", " + printed("%.*f", decimals, p.y) + ")";
 }
 
-Figure::Figure(std::string title, World world, double plot_width, bool equal_scale,
+Figure::Figure(std::string title, const World& world, double plot_width, bool equal_scale,
                double plot_height)
     : title_(std::move(title)), world_(world), scale_x_(plot_width / (world.x_max - world.x_min)),
       scale_y_(equal_scale ? scale_x_ : plot_height / (world.y_max - world.y_min)),
@@ -298,18 +298,19 @@ std::string Figure::svg() const
 
 std::vector<std::string> names(const std::string& prefix, int n, const std::string& suffix)
 {
-    std::vector<std::string> result;
-    for (int i = 0; i < n; ++i) {
-        result.push_back(prefix + std::to_string(i) + suffix);
+    std::vector<std::string> result(static_cast<std::size_t>(n), prefix);
+    for (std::size_t i = 0; i < result.size(); ++i) {
+        result[i] += std::to_string(i);
+        result[i] += suffix;
     }
     return result;
 }
 
 std::vector<Point2> points_of(const double* x, const double* y, int n)
 {
-    std::vector<Point2> points;
+    std::vector<Point2> points(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
-        points.push_back({x[i], y[i]});
+        points[static_cast<std::size_t>(i)] = {x[i], y[i]};
     }
     return points;
 }

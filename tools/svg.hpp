@@ -63,7 +63,7 @@ class Figure {
 public:
     // A plot of width plot_width pixels. With equal_scale the plot height
     // follows from the world's aspect ratio; otherwise it is plot_height.
-    Figure(std::string title, World world, double plot_width, bool equal_scale,
+    Figure(std::string title, const World& world, double plot_width, bool equal_scale,
            double plot_height = 0.0);
 
     // Axes along the lower and left edges, a tick and a number at every
