@@ -358,14 +358,10 @@ def bspline_fit():
 
 # --- bezier_fit: elimination without row exchanges, back substitution -------
 
-def forward_eliminate(a, b, n, k):
+def eliminate_step(a, b, n, k):
+    """A step k < n - 1: the pivot row divided by its pivot, its multiples
+    subtracted from the rows below."""
     p = a[k][k]
-    if p == 0.0 or math.isnan(p):
-        return False
-    if k == n - 1:
-        b[k] = b[k] / p
-        a[k][k] = 1.0
-        return True
     for j in range(k, n):
         a[k][j] = a[k][j] / p
     b[k] = b[k] / p
@@ -374,6 +370,17 @@ def forward_eliminate(a, b, n, k):
         for j in range(k, n):
             a[i][j] = a[i][j] - f * a[k][j]
         b[i] = b[i] - f * b[k]
+
+
+def forward_eliminate(a, b, n, k):
+    p = a[k][k]
+    if p == 0.0 or math.isnan(p):
+        return False
+    if k == n - 1:
+        b[k] = b[k] / p
+        a[k][k] = 1.0
+        return True
+    eliminate_step(a, b, n, k)
     return forward_eliminate(a, b, n, k + 1)
 
 
@@ -407,7 +414,7 @@ ELIMINATION_CASES = [
 
 def bezier_fit():
     rows = []
-    for name, a, b, in ELIMINATION_CASES:
+    for name, a, b in ELIMINATION_CASES:
         n = len(a)
         ea, eb = [list(r) for r in a], list(b)
         assert forward_eliminate(ea, eb, n, 0), name
@@ -435,19 +442,10 @@ def bezier_fit():
 def check_reciprocal_case():
     """Case 2's last step divides b by the pivot; a product with the
     reciprocal must round otherwise there, or the case would not hold it."""
-    name, a, b = ELIMINATION_CASES[1]
-    a, b = [list(r) for r in a], list(b)
+    a, b = [list(r) for r in ELIMINATION_CASES[1][1]], list(ELIMINATION_CASES[1][2])
     n = len(a)
     for k in range(n - 1):
-        p = a[k][k]
-        for j in range(k, n):
-            a[k][j] = a[k][j] / p
-        b[k] = b[k] / p
-        for i in range(k + 1, n):
-            f = a[i][k]
-            for j in range(k, n):
-                a[i][j] = a[i][j] - f * a[k][j]
-            b[i] = b[i] - f * b[k]
+        eliminate_step(a, b, n, k)
     p = a[n - 1][n - 1]
     assert b[n - 1] / p != b[n - 1] * (1.0 / p), "case 2 does not tell b / p from b * (1 / p)"
 
