@@ -139,6 +139,17 @@ TEST(MatrixPrint, WritesEachElementFollowedByATab)
     }
 }
 
+// The augmented matrix drops the sign of a zero in A as in b: a solve never
+// leaves -0 in A, so this matrix is made by hand.
+TEST(MatrixPrint, AugmentedMatrixWritesZerosWithoutSign)
+{
+    const Matrix m = make_matrix({{-0.0, 1.0}, {0.5, -0.0}}, 2);
+    const Vector b = make_vector({-0.0, -2.0});
+    CoutCapture out;
+    m.print_augmented(b);
+    EXPECT_EQ(out.text(), "0\t1\t0\n0.5\t0\t-2\n");
+}
+
 TEST(MatrixTranspose, SwapsRowsAndColumnsInPlace)
 {
     Matrix m = make_matrix({{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}, 3);
