@@ -18,6 +18,9 @@ if [ ${#configurations[@]} -eq 0 ]; then
   configurations+=(lint)
 fi
 
+# The test presets run the tests side by side, one a core.
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
+
 failed=()
 for configuration in "${configurations[@]}"; do
   echo "==== ${configuration} ===="
