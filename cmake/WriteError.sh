@@ -56,26 +56,10 @@ broken-pipe | sigpipe-default)
   "$@" >&4 2>"$errors"
   status=$?
   exec 4>&-
-  if [ "$test_case" = sigpipe-default ]; then
-    [ "$status" -eq 77 ] && exit 77
-    echo "exit status: $status"
-    echo "standard error:"
-    cat "$errors"
-    # The shell reports a command ended by a signal as 128 + its number,
-    # which kill -l names.
-    if [ "$status" -le 128 ] || [ "$(kill -l "$status")" != PIPE ] || [ -s "$errors" ]; then
-      echo "FAILED: expected an end by SIGPIPE and nothing on standard error"
-      exit 1
-    fi
-    exit 0
-  fi
   ;;
 hung-up-terminal)
   "$@" 2>"$errors"
   status=$?
-  if [ "$status" -eq 77 ]; then
-    exit 77
-  fi
   ;;
 *)
   echo "unknown case: $test_case"
@@ -83,9 +67,21 @@ hung-up-terminal)
   ;;
 esac
 
+# A test tool says 77 where the platform lacks what the case needs.
+[ "$status" -eq 77 ] && exit 77
 echo "exit status: $status"
 echo "standard error:"
 cat "$errors"
+
+if [ "$test_case" = sigpipe-default ]; then
+  # The shell reports a command ended by a signal as 128 + its number,
+  # which kill -l names.
+  if [ "$status" -le 128 ] || [ "$(kill -l "$status")" != PIPE ] || [ -s "$errors" ]; then
+    echo "FAILED: expected an end by SIGPIPE and nothing on standard error"
+    exit 1
+  fi
+  exit 0
+fi
 
 failed=0
 if [ "$status" -ne 1 ]; then

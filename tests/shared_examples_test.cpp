@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <vector>
 
 namespace {
@@ -37,21 +36,19 @@ TEST(SharedExamples, BezierProgramsEvaluateOnePolygonAtOneParameter)
 }
 
 // bezier_fit's right-hand side holds x(t) at its parameters for the curve
-// whose control x-coordinates are those of the polygon, so the solution of
-// its (nonsingular) system is that polygon's x-coordinates. x(t) is summed
-// here from the Bernstein form: a property, to within rounding.
+// whose control x-coordinates are those of the polygon: each row of the
+// matrix holds B0(ti) .. B3(ti) (CollocationExample holds that), so b = A x
+// with x the polygon's x-coordinates, and the solution of the nonsingular
+// system is that x. A property, to within rounding.
 TEST(SharedExamples, EliminationDataAreThePolygonsCurve)
 {
     ASSERT_EQ(fit::order, bernstein::control_point_count);
     for (int i = 0; i < fit::order; ++i) {
-        const double t = fit::parameters[i];
-        const double s = 1.0 - t;
-        const double weights[4] = {s * s * s, 3 * t * s * s, 3 * t * t * s, t * t * t};
         double x = 0.0;
-        for (int j = 0; j < 4; ++j) {
-            x += weights[j] * bernstein::control_points[j][0];
+        for (int j = 0; j < fit::order; ++j) {
+            x += fit::system[i][j] * bernstein::control_points[j][0];
         }
-        EXPECT_NEAR(fit::system[i][fit::order], x, 1e-14) << "t = " << t;
+        EXPECT_NEAR(fit::system[i][fit::order], x, 1e-14) << "t = " << fit::parameters[i];
     }
 }
 
