@@ -53,13 +53,10 @@ endif()
 set(CMAKE_REQUIRED_QUIET ON)
 check_cxx_source_compiles("#include <cfloat>\n#if FLT_EVAL_METHOD != 0\n#error\n#endif\nint main() {}"
   CURVES_EVALUATES_IN_DOUBLE)
+unset(CMAKE_REQUIRED_FLAGS)
 if(NOT CURVES_EVALUATES_IN_DOUBLE)
   check_cxx_source_compiles("#include <fpu_control.h>\nint main() { fpu_control_t c; _FPU_GETCW(c); c = (c & ~(_FPU_EXTENDED | _FPU_DOUBLE | _FPU_SINGLE)) | _FPU_DOUBLE; _FPU_SETCW(c); }"
     CURVES_FPU_PRECISION_SETTABLE)
-endif()
-unset(CMAKE_REQUIRED_FLAGS)
-unset(CMAKE_REQUIRED_QUIET)
-if(NOT CURVES_EVALUATES_IN_DOUBLE)
   option(CURVES_ROUND_TO_DOUBLE
     "Set the floating-point unit's rounding precision to double in every executable"
     ${CURVES_FPU_PRECISION_SETTABLE})
@@ -74,3 +71,4 @@ if(NOT CURVES_EVALUATES_IN_DOUBLE)
   string(APPEND CURVES_FLOATING_POINT
     "; extended-precision unit: rounding precision set to double at start-up")
 endif()
+unset(CMAKE_REQUIRED_QUIET)
