@@ -7,6 +7,12 @@
 #  - no contraction of a*b+c into a fused multiply-add (GCC and Clang do it
 #    on their own on targets with FMA, e.g. aarch64 or -march=native),
 #  - no fast-math reassociation, and no flushing of subnormals to zero;
+#  - every power a call of the C library's pow: at -O1 and above GCC and
+#    Clang otherwise fold pow(x, 2.0) into x * x, which is not what pow
+#    returns for about one x in a thousand (-fno-builtin-pow);
+#  - on Windows, the square root the processor's correctly rounded
+#    instruction: MinGW-w64's sqrt rounds twice through the x87 unit, and
+#    Clang calls it unless errno need not be set (-fno-math-errno);
 #  - every intermediate rounded to double: on 32-bit x86 by SSE2 arithmetic
 #    instead of the x87 unit, elsewhere (m68k's 68881) by setting the unit's
 #    rounding precision to double before any computation.
@@ -17,7 +23,7 @@ add_library(curves_flags INTERFACE)
 target_compile_features(curves_flags INTERFACE cxx_std_17)
 target_compile_options(curves_flags INTERFACE
   -ffp-contract=off
-  -fno-fast-math -fno-unsafe-math-optimizations
+  -fno-fast-math -fno-unsafe-math-optimizations -fno-builtin-pow
   -Wall -Wextra -Wpedantic -Wshadow -Wconversion)
 
 # -ffast-math and -funsafe-math-optimizations on the link line link a start
@@ -38,7 +44,11 @@ if(last_level MATCHES "-Ofast$")
     "on gradual underflow. Use -O3 instead.")
 endif()
 
-set(CURVES_FLOATING_POINT "IEEE double, no contraction, no fast-math")
+set(CURVES_FLOATING_POINT "IEEE double, no contraction, no fast-math, pow never folded")
+if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
+  target_compile_options(curves_flags INTERFACE -fno-math-errno)
+  string(APPEND CURVES_FLOATING_POINT "; Windows: sqrt by the instruction (-fno-math-errno)")
+endif()
 if(CMAKE_SIZEOF_VOID_P EQUAL 4
    AND CMAKE_SYSTEM_PROCESSOR MATCHES "^([iI][3-6]86|x86|X86|x86_64|AMD64|amd64)$")
   target_compile_options(curves_flags INTERFACE -msse2 -mfpmath=sse)
@@ -66,8 +76,13 @@ if(NOT CURVES_EVALUATES_IN_DOUBLE)
       "bits; this build has no way to round them to double (CURVES_ROUND_TO_DOUBLE is off"
       " or <fpu_control.h> cannot set the precision)")
   endif()
+  # Its object goes onto the link line of every executable that links
+  # curves_flags, through static libraries too; the library's own name
+  # beside it orders the build, so that the object is there first with
+  # every generator (the objects alone order it with Ninja only).
   add_library(curves_round_to_double OBJECT ${CMAKE_CURRENT_LIST_DIR}/round_to_double.cpp)
-  target_link_libraries(curves_flags INTERFACE $<TARGET_OBJECTS:curves_round_to_double>)
+  target_link_libraries(curves_flags INTERFACE
+    curves_round_to_double $<TARGET_OBJECTS:curves_round_to_double>)
   string(APPEND CURVES_FLOATING_POINT
     "; extended-precision unit: rounding precision set to double at start-up")
 endif()
