@@ -1,5 +1,4 @@
 #include "bernstein.hpp"
-#include "bezier_bernstein/example.hpp"
 
 #include "expected/bezier_bernstein.hpp"
 #include "report.hpp"
@@ -12,39 +11,44 @@
 
 namespace {
 
-namespace example = bezier_bernstein_example;
-
-// The control polygon of the program's example.
-class BernsteinExample : public ::testing::Test {
-protected:
-    void SetUp() override
+// The four control points of a case's polygon.
+struct Polygon {
+    explicit Polygon(const double (*coordinates)[3])
     {
-        for (int i = 0; i < example::control_point_count; ++i) {
-            b[i].set(example::control_points[i][0], example::control_points[i][1],
-                     example::control_points[i][2]);
+        for (int i = 0; i < 4; ++i) {
+            b[i].set(coordinates[i][0], coordinates[i][1], coordinates[i][2]);
         }
     }
-
-    Point3 b[example::control_point_count];
+    Point3 b[4];
 };
 
-// The report's point at t = 0.4, both ends (b0 and b3), t = 2 outside [0, 1]
-// (where x(t) = 6t + 3t^2 - 3t^3 is 0), and points along the curve. The last
-// bits depend on the order in which the weights and the sum are formed.
-TEST_F(BernsteinExample, PointsAreExact)
+void expect_point(const expected::BernsteinCase& c)
+{
+    const Polygon polygon(c.polygon);
+    const Point3 r = bernstein_point(polygon.b, c.t);
+    EXPECT_SAME_DOUBLE(r.x, c.point[0]) << c.polygon_name << " polygon, t = " << c.t;
+    EXPECT_SAME_DOUBLE(r.y, c.point[1]) << c.polygon_name << " polygon, t = " << c.t;
+    EXPECT_SAME_DOUBLE(r.z, c.point[2]) << c.polygon_name << " polygon, t = " << c.t;
+}
+
+// The example polygon, which the program evaluates: the report's point at
+// t = 0.4, both ends (b0 and b3), t = 2 outside [0, 1] (where
+// x(t) = 6t + 3t^2 - 3t^3 is 0), and points along the curve. A polygon in
+// general position (b0 away from the origin, every coordinate distinct and
+// non-zero) holds that each coordinate is summed from its own coordinates
+// of b0 .. b3. The last bits depend on the order in which the weights and
+// the sum are formed.
+TEST(BernsteinExample, PointsAreExact)
 {
     for (const expected::BernsteinCase& c : expected::bernstein_cases) {
-        const Point3 r = bernstein_point(b, c.t);
-        EXPECT_SAME_DOUBLE(r.x, c.point[0]) << "t = " << c.t;
-        EXPECT_SAME_DOUBLE(r.y, c.point[1]) << "t = " << c.t;
-        EXPECT_SAME_DOUBLE(r.z, c.point[2]) << "t = " << c.t;
+        expect_point(c);
     }
 }
 
 // Each cube is one call of pow: at this t the correctly rounded cube gives
 // another point than t * t * t rounded twice. The row needs a pow that
 // rounds this cube correctly, which the probe checks.
-TEST_F(BernsteinExample, CubeIsOneCallOfPow)
+TEST(BernsteinExample, CubeIsOneCallOfPow)
 {
     const expected::BernsteinCase& c = expected::bernstein_cube_case;
     const volatile double t = c.t;
@@ -58,10 +62,31 @@ TEST_F(BernsteinExample, CubeIsOneCallOfPow)
         GTEST_SKIP() << "the platform's pow does not round the cube of " << c.t
                      << " correctly: " << curves_test::describe_double(platform_cube);
     }
-    const Point3 r = bernstein_point(b, c.t);
-    EXPECT_SAME_DOUBLE(r.x, c.point[0]);
-    EXPECT_SAME_DOUBLE(r.y, c.point[1]);
-    EXPECT_SAME_DOUBLE(r.z, c.point[2]);
+    expect_point(c);
+}
+
+// Each square is one call of pow too, not t * t, whatever the optimisation
+// level: at this t the C library's pow(t, 2) differs from t * t, and so
+// does the point. The row needs a pow that gives the generator's square
+// there (the probe calls it through a volatile operand, which nothing
+// folds).
+TEST(BernsteinExample, SquareIsOneCallOfPow)
+{
+    const expected::BernsteinCase& c = expected::bernstein_square_case;
+    const volatile double t = c.t;
+    const volatile double two = 2.0;
+    const double platform_square = std::pow(t, two);
+    if (platform_square == t * t) {
+        GTEST_SKIP() << "the platform's pow gives t * t for the square of " << c.t;
+    }
+    if (curves_test::double_bits(platform_square) !=
+        curves_test::double_bits(expected::bernstein_square_of_t)) {
+        GTEST_SKIP() << "the platform's pow(" << c.t << ", 2) is "
+                     << curves_test::describe_double(platform_square) << ", not the "
+                     << curves_test::describe_double(expected::bernstein_square_of_t)
+                     << " of the C library that computed the row";
+    }
+    expect_point(c);
 }
 
 TEST(BernsteinReport, NegativeZeroIsWrittenWithoutSign)

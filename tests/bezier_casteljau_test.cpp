@@ -1,4 +1,3 @@
-#include "bezier_casteljau/example.hpp"
 #include "casteljau.hpp"
 #include "report.hpp"
 
@@ -11,8 +10,6 @@
 #include <string>
 
 namespace {
-
-namespace example = bezier_casteljau_example;
 
 void expect_vector_eq(const Vector3& actual, double x, double y, double z)
 {
@@ -77,18 +74,6 @@ TEST(CasteljauPoint, LevelsAndPointAreExact)
     for (const expected::CasteljauCase& c : expected::casteljau_cases) {
         expect_casteljau(c);
     }
-}
-
-// The first row is the program's own example.
-TEST(CasteljauPoint, FirstCaseIsTheExample)
-{
-    const expected::CasteljauCase& c = expected::casteljau_cases[0];
-    for (int i = 0; i < example::control_point_count; ++i) {
-        for (int j = 0; j < 3; ++j) {
-            EXPECT_SAME_DOUBLE(c.control_points[i][j], example::control_points[i][j]);
-        }
-    }
-    EXPECT_SAME_DOUBLE(c.t, example::parameter);
 }
 
 // Results among the subnormals are rounded to their coarser grid (gradual

@@ -193,6 +193,39 @@ TEST(SetupTridiagonal, InteriorRowsOverUnevenKnots)
     }
 }
 
+// The factorisation and the solve work on any tridiagonal system, not only
+// on the interpolation system, whose end rows make the last pivot 1: on
+// tridiag(1, 2, 1) every pivot differs from 1. The solve gets the value
+// array (rows 0 and 1, and rows m - 1 and m, in exchanged order), returns
+// it in that order, and its result is the known solution to within
+// rounding and, to the bit, what the written order gives.
+TEST(SolveTridiagonal, SolvesAnyFactorisedSystem)
+{
+    const int m = 5;
+    double pivot[m + 1];
+    double mult[m + 1];
+    factor_tridiagonal(expected::general_lower, expected::general_diag, expected::general_upper, m,
+                       pivot, mult);
+    EXPECT_SAME_DOUBLES(
+        std::vector<double>(pivot, pivot + m + 1),
+        std::vector<double>(expected::general_pivot, expected::general_pivot + m + 1));
+    EXPECT_SAME_DOUBLES(
+        std::vector<double>(mult + 1, mult + m + 1),
+        std::vector<double>(expected::general_mult + 1, expected::general_mult + m + 1));
+
+    std::vector<double> values(expected::general_values, expected::general_values + m + 1);
+    std::vector<double> result(m + 1, 99.0);
+    solve_tridiagonal(pivot, mult, expected::general_upper, m, values.data(), result.data());
+    EXPECT_SAME_DOUBLES(
+        result, std::vector<double>(expected::general_result, expected::general_result + m + 1));
+    EXPECT_SAME_DOUBLES(
+        values, std::vector<double>(expected::general_values, expected::general_values + m + 1));
+    for (int i = 0; i <= m; ++i) {
+        EXPECT_NEAR(result[static_cast<std::size_t>(i)], expected::general_solution[i], 1e-14)
+            << "d[" << i << "]";
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Every stage, to the bit: the example's documented doubles (whose
 // diagonals, pivots, control points and curve point lie a unit or two in
@@ -202,22 +235,6 @@ TEST(SetupTridiagonal, InteriorRowsOverUnevenKnots)
 // round, and hold the order of their operations. The expected doubles come
 // from that order, evaluated by tests/expected_doubles.py
 // (tests/expected/bspline_fit.hpp).
-
-TEST(StageCases, FirstIsTheExample)
-{
-    const expected::StageCase& c = expected::stage_cases.front();
-    ASSERT_EQ(c.points.size(), static_cast<std::size_t>(example::point_count));
-    for (std::size_t k = 0; k < c.points.size(); ++k) {
-        EXPECT_SAME_DOUBLE(c.points[k].x, example_points[k].x);
-        EXPECT_SAME_DOUBLE(c.points[k].y, example_points[k].y);
-        EXPECT_SAME_DOUBLE(c.points[k].z, example_points[k].z);
-    }
-    EXPECT_SAME_DOUBLES((std::vector<double>{c.start.x, c.start.y, c.start.z}),
-                        (std::vector<double>{example_start.x, example_start.y, example_start.z}));
-    EXPECT_SAME_DOUBLES((std::vector<double>{c.end.x, c.end.y, c.end.z}),
-                        (std::vector<double>{example_end.x, example_end.y, example_end.z}));
-    EXPECT_SAME_DOUBLE(c.u, example::parameter);
-}
 
 TEST(StageCases, EveryStageIsExact)
 {

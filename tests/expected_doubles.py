@@ -5,8 +5,15 @@ evaluated in Python's float arithmetic. A Python float is an IEEE 754
 double, every operation is rounded to nearest with nothing kept wider and
 nothing fused, subnormal results underflow gradually, and math.sqrt is
 correctly rounded, so each value below is what the written order gives.
-No C library's pow is trusted: a square is x * x, which is the correctly
-rounded square, and a cube is the exact rational cube rounded once.
+
+The Bernstein form's powers are calls of the C library's pow, which
+math.pow calls too; pow is not correctly rounded everywhere (glibc's
+pow(t, 2) is not t * t for about one t in a thousand, MinGW-w64's forms
+both powers by repeated multiplication). So every Bernstein row but two is
+at a parameter where the powers modelled four ways (this pow; x * x and
+x * x * x rounded twice; each square with the correctly rounded cube) give
+one point, and the two rows that hold the calls of pow carry the power they
+need, which the tests probe on the platform first.
 
     python3 tests/expected_doubles.py           writes tests/expected/*.hpp
     python3 tests/expected_doubles.py --check   fails if any of them differs
@@ -27,7 +34,13 @@ HERE = pathlib.Path(__file__).resolve().parent
 OUT = HERE / "expected"
 
 
-def square(x):
+def power(x, n):
+    """pow(x, n) as the C library computes it."""
+    return math.pow(x, n)
+
+
+def square_folded(x):
+    """What a compiler that folds pow(x, 2.0) computes."""
     return x * x
 
 
@@ -38,6 +51,14 @@ def cube(x):
 
 def cube_rounded_twice(x):
     return (x * x) * x
+
+
+# (square, cube): the library's pow; MinGW-w64's, by repeated
+# multiplication; and each square with the correctly rounded cube.
+POWER_MODELS = [(lambda x: power(x, 2.0), lambda x: power(x, 3.0)),
+                (square_folded, cube_rounded_twice),
+                (square_folded, cube),
+                (lambda x: power(x, 2.0), cube)]
 
 
 def lit(v):
@@ -66,56 +87,138 @@ def header(program, body, includes=""):
 
 # --- bezier_bernstein: r(t) = sum of the four terms, b0 first ---------------
 
-def bernstein_coordinate(c0, c1, c2, c3, t, cube_of=cube):
+def bernstein_coordinate(c0, c1, c2, c3, t, model=POWER_MODELS[0]):
+    square_of, cube_of = model
     s = cube_of(1.0 - t) * c0
-    s = ((square(1.0 - t) * 3.0) * t) * c1 + s
+    s = ((square_of(1.0 - t) * 3.0) * t) * c1 + s
     w = (1.0 - t) * 3.0
-    s = (square(t) * w) * c2 + s
+    s = (square_of(t) * w) * c2 + s
     s = cube_of(t) * c3 + s
     return s
 
 
-def bernstein_point(b, t, cube_of=cube):
-    return [bernstein_coordinate(*(p[c] for p in b), t, cube_of) for c in range(3)]
+def bernstein_point(b, t, model=POWER_MODELS[0]):
+    return [bernstein_coordinate(*(p[c] for p in b), t, model) for c in range(3)]
 
 
-POLYGON = [(0.0, 0.0, 0.0), (2.0, 4.0, 0.0), (5.0, -3.0, 0.0), (6.0, 1.0, 0.0)]
+def any_pow(b, t):
+    """The point at t, the same whichever way the powers are formed."""
+    points = [bernstein_point(b, t, model) for model in POWER_MODELS]
+    assert all(p == points[0] for p in points), (b, t)
+    return points[0]
+
+
+def example_header_values(program, name):
+    """The doubles of the constant <name> in <program>/example.hpp, in the
+    order they are written (fractions such as 1.0 / 3.0 evaluated as the
+    compiler rounds them), so that each example is written once."""
+    text = (HERE.parent / program / "example.hpp").read_text()
+    match = re.search(r"constexpr double " + name + r"\[[^=]*=\s*(\{.*?\});", text, re.DOTALL)
+    if match is None:
+        raise SystemExit(f"{program}/example.hpp: no constant {name}")
+    body = re.sub(r"//[^\n]*", "", match.group(1))
+    values = []
+    for item in re.findall(r"[-+0-9.eE/ ]+", body.replace("{", ",").replace("}", ",")):
+        item = item.strip()
+        if not item:
+            continue
+        if "/" in item:
+            numerator, denominator = item.split("/")
+            values.append(float(numerator) / float(denominator))
+        else:
+            values.append(float(item))
+    return values
+
+
+def example_scalar(program, name):
+    text = (HERE.parent / program / "example.hpp").read_text()
+    match = re.search(r"constexpr double " + name + r" = ([-+0-9.eE]+);", text)
+    if match is None:
+        raise SystemExit(f"{program}/example.hpp: no constant {name}")
+    return float(match.group(1))
+
+
+def triples(values):
+    return [tuple(values[i:i + 3]) for i in range(0, len(values), 3)]
+
+
+POLYGON = triples(example_header_values("bezier_bernstein", "control_points"))
+# A polygon in general position: every coordinate distinct and non-zero, b0
+# away from the origin, out of the plane z = 0.
+GENERAL_POLYGON = [(1.3, -0.7, 2.1), (3.9, 4.6, -1.8), (6.2, -2.4, 0.55), (7.5, 1.15, 3.4)]
 
 
 def cube_parameter():
     """The first t = k/1000 in (0, 1) at which a cube rounded twice gives
     another point than the correctly rounded one, while 1 - t does not
     tell them apart: only the cube of t decides."""
+    model = (lambda x: power(x, 2.0), cube)
+    twice = (lambda x: power(x, 2.0), cube_rounded_twice)
     for k in range(1, 1000):
         t = k / 1000
         if cube(1.0 - t) != cube_rounded_twice(1.0 - t) or cube(t) == cube_rounded_twice(t):
             continue
-        if bernstein_point(POLYGON, t) != bernstein_point(POLYGON, t, cube_rounded_twice):
+        if power(t, 3.0) != cube(t) or power(t, 2.0) != square_folded(t):
+            continue
+        if bernstein_point(POLYGON, t, model) != bernstein_point(POLYGON, t, twice):
             return t
     raise SystemExit("no parameter tells the cubes apart")
 
 
+def square_parameter():
+    """The first t = k/10000 in (0, 1) at which the library's pow(t, 2)
+    is not t * t and the general polygon's point tells them apart, while
+    every other power there is the same in each model: only the square of
+    t decides."""
+    for k in range(1, 10000):
+        t = k / 10000
+        if power(t, 2.0) == square_folded(t) or power(1.0 - t, 2.0) != square_folded(1.0 - t):
+            continue
+        if any(power(x, 3.0) != cube(x) or cube(x) != cube_rounded_twice(x) for x in (t, 1.0 - t)):
+            continue
+        folded = (square_folded, cube)
+        if bernstein_point(GENERAL_POLYGON, t) != bernstein_point(GENERAL_POLYGON, t, folded):
+            return t
+    raise SystemExit("no parameter tells pow(t, 2) from t * t")
+
+
 def bezier_bernstein():
     rows = []
-    for t in (0.4, 0.0, 1.0, 2.0, 0.1, 0.2, 0.3, 0.7, 0.9):
-        r = bernstein_point(POLYGON, t)
-        # These rows hold on a platform whose pow rounds cubes twice as well.
-        assert r == bernstein_point(POLYGON, t, cube_rounded_twice), t
-        rows.append(f"    {{{lit(t)}, {lits(r)}}},\n")
+    for t in (example_scalar("bezier_bernstein", "parameter"), 0.0, 1.0, 2.0, 0.1, 0.2, 0.3,
+              0.7, 0.9):
+        rows.append(f"    {{\"the example\", example_polygon, {lit(t)}, {lits(any_pow(POLYGON, t))}}},\n")
+    for t in (0.15, 0.375, 0.55, 0.8, 0.0, 1.0, 1.25, -0.5):
+        rows.append(f"    {{\"general\", general_polygon, {lit(t)}, "
+                    f"{lits(any_pow(GENERAL_POLYGON, t))}}},\n")
     t = cube_parameter()
-    twice = bernstein_point(POLYGON, t, cube_rounded_twice)
+    twice = bernstein_point(POLYGON, t, (lambda x: power(x, 2.0), cube_rounded_twice))
+    ts = square_parameter()
+    folded = bernstein_point(GENERAL_POLYGON, ts, (square_folded, cube))
     return header("bezier_bernstein", (
-        "struct BernsteinCase {\n    double t;\n    double point[3];\n};\n\n"
+        f"inline const double example_polygon[4][3] = "
+        f"{{{', '.join(lits(p) for p in POLYGON)}}};\n"
+        f"inline const double general_polygon[4][3] = "
+        f"{{{', '.join(lits(p) for p in GENERAL_POLYGON)}}};\n\n"
+        "struct BernsteinCase {\n    const char* polygon_name;\n"
+        "    const double (*polygon)[3];\n    double t;\n    double point[3];\n};\n\n"
         "// The example polygon at t = 0.4 (the report's point), at both ends, at\n"
-        "// t = 2 (outside [0, 1]), and along the curve.\n"
+        "// t = 2 (outside [0, 1]), and along the curve; the general polygon\n"
+        "// likewise. Every pow the tests may meet gives these points.\n"
         "inline const BernsteinCase bernstein_cases[] = {\n" + "".join(rows) + "};\n\n"
         "// A parameter whose cube, correctly rounded, differs from t * t * t\n"
-        "// rounded twice, and so does the point: "
+        "// rounded twice, and so does the example's point: "
         f"{lits(twice)} from the latter.\n"
-        f"inline const BernsteinCase bernstein_cube_case = {{{lit(t)}, "
-        f"{lits(bernstein_point(POLYGON, t))}}};\n"
+        f"inline const BernsteinCase bernstein_cube_case = {{\"the example\", example_polygon, "
+        f"{lit(t)}, {lits(bernstein_point(POLYGON, t))}}};\n"
         f"// The cube of that t, correctly rounded.\n"
-        f"inline const double bernstein_cube_of_t = {lit(cube(t))};\n\n"))
+        f"inline const double bernstein_cube_of_t = {lit(cube(t))};\n\n"
+        "// A parameter at which the C library's pow(t, 2) is not t * t, and so\n"
+        "// the general polygon's point differs where the square is folded into\n"
+        f"// t * t: {lits(folded)}.\n"
+        f"inline const BernsteinCase bernstein_square_case = {{\"general\", general_polygon, "
+        f"{lit(ts)}, {lits(bernstein_point(GENERAL_POLYGON, ts))}}};\n"
+        f"// pow(t, 2) as the generator's C library gives it; t * t is {lit(square_folded(ts))}.\n"
+        f"inline const double bernstein_square_of_t = {lit(power(ts, 2.0))};\n\n"))
 
 
 # --- bezier_casteljau: interpolate(a, b, t) = (1 - t) a + t b ---------------
@@ -132,6 +235,8 @@ def casteljau(b, t):
     return level1, level2, interpolate(level2[0], level2[1], t)
 
 
+CASTELJAU_POLYGON = triples(example_header_values("bezier_casteljau", "control_points"))
+CASTELJAU_PARAMETER = example_scalar("bezier_casteljau", "parameter")
 CASTELJAU_UNEVEN = [(0.1, 0.7, -1.3), (2.3, -0.9, 0.35), (1.7, 3.1, 2.2), (-0.6, 1.9, 0.45)]
 TINY = 2.0 ** -1074  # the least subnormal
 CASTELJAU_SUBNORMAL = [(1e3 * TINY, 7e3 * TINY, 0.0), (5e4 * TINY, -3e4 * TINY, TINY),
@@ -146,7 +251,7 @@ def casteljau_row(name, b, t):
 
 
 def bezier_casteljau():
-    rows = (casteljau_row("the program's example", POLYGON, 0.4)
+    rows = (casteljau_row("the program's example", CASTELJAU_POLYGON, CASTELJAU_PARAMETER)
             + casteljau_row("an uneven polygon at t = 0.3", CASTELJAU_UNEVEN, 0.3)
             + casteljau_row("an uneven polygon at t = 1/3", CASTELJAU_UNEVEN, 1.0 / 3.0))
     subnormal = casteljau_row("a polygon of subnormal coordinates at t = 0.4",
@@ -193,70 +298,85 @@ def bspline_curve_point(x, y, z, u, knots):
     return r
 
 
-EVAL_KNOTS = [0.0, 0.0, 0.0, 0.0, 1.0, 2.0, 4.0, 4.0, 4.0, 4.0]
-EVAL_X = [0.0, 0.0, 2.0, 2.0, 4.0, 4.0]
-EVAL_Y = [0.0, 2.0, 2.0, 0.0, 0.0, 2.0]
-EVAL_Z = [0.0] * 6
+EVAL_KNOTS = example_header_values("bspline_eval", "knots")
+EVAL_X = example_header_values("bspline_eval", "control_x")
+EVAL_Y = example_header_values("bspline_eval", "control_y")
+EVAL_Z = example_header_values("bspline_eval", "control_z")
+EVAL_PARAMETER = example_scalar("bspline_eval", "parameter")
 UNEVEN_KNOTS = [0.2, 0.2, 0.2, 0.2, 0.9, 2.3, 2.6, 3.7, 3.7, 3.7, 3.7]
 UNEVEN_X = [0.3, -1.1, 2.7, 0.9, 3.3, -0.4, 1.6]
 UNEVEN_Y = [1.2, 0.5, -0.8, 2.2, 1.7, 0.35, -1.3]
 UNEVEN_Z = [0.05, 0.6, 1.15, -0.7, 0.25, 0.9, -0.15]
+# Clamped cubic knots whose intervals differ by ten orders of magnitude: the
+# first is tiny but not zero, so no term of the recursion is dropped there.
+TINY_KNOTS = [0.7] * 4 + [0.7 + 1e-10, 1.9, 2.05] + [6.4] * 4
+TINY_PARAMETERS = (0.7 + 5e-11, 0.7 + 1e-10, 2.0, 5.0)
 
 
 def bspline_eval():
     basis_rows = []
+    u_star = EVAL_PARAMETER
     cases = [(EVAL_KNOTS, "example_knots", u, k, note) for u, k, note in (
-        (1.5, 1, ""), (1.5, 2, ""), (1.5, 3, ""), (1.5, 4, "u*, the report's six values"),
+        (u_star, 1, ""), (u_star, 2, ""), (u_star, 3, ""),
+        (u_star, 4, "u*, the report's six values"),
         (0.5, 4, ""), (0.0, 4, ""),
         (1.0, 1, "at a knot the interval to its right counts"), (2.0, 1, ""),
         (4.0, 1, "the last knot closes no interval: everything vanishes there"),
         (4.0, 4, ""), (-1.0, 4, ""), (5.0, 4, ""))]
     cases += [(UNEVEN_KNOTS, "uneven_knots", u, 4, "uneven knots, one parameter in each span"
                if u == 0.45 else "") for u in (0.45, 1.3, 2.45, 3.1)]
+    cases += [(TINY_KNOTS, "tiny_interval_knots", u, k,
+               "a tiny interval: its terms count, inside it and beyond"
+               if (u, k) == (TINY_PARAMETERS[0], 2) else "")
+              for u in TINY_PARAMETERS for k in (2, 4)]
     for knots, name, u, k, note in cases:
         values = [bspline_basis(i, k, u, knots) for i in range(len(knots) - k)]
         comment = f"    // {note}\n" if note else ""
         basis_rows.append(f"{comment}    {{{name}, {len(knots)}, {lit(u)}, {k}, {lits(values)}}},\n")
-    point_rows = [f"    {{{lits(bspline_curve_point(EVAL_X, EVAL_Y, EVAL_Z, 1.5, EVAL_KNOTS))}}},\n"]
-    for u in (0.45, 1.3, 2.45, 3.1):
-        point_rows.append(f"    {{{lit(u)}, "
-                          f"{lits(bspline_curve_point(UNEVEN_X, UNEVEN_Y, UNEVEN_Z, u, UNEVEN_KNOTS))}}},\n")
+    point_rows = []
+    for knots, name, parameters in ((UNEVEN_KNOTS, "uneven_knots", (0.45, 1.3, 2.45, 3.1)),
+                                    (TINY_KNOTS, "tiny_interval_knots", TINY_PARAMETERS)):
+        for u in parameters:
+            point = bspline_curve_point(UNEVEN_X, UNEVEN_Y, UNEVEN_Z, u, knots)
+            point_rows.append(f"    {{{name}, {lit(u)}, {lits(point)}}},\n")
     return header("bspline_eval", (
         "// The example's knots, and clamped cubic knots with uneven, non-dyadic\n"
         "// interior knots, over which every knot difference and weight rounds.\n"
         f"inline const double example_knots[10] = {lits(EVAL_KNOTS)};\n"
         f"inline const double uneven_knots[11] = {lits(UNEVEN_KNOTS)};\n"
+        f"inline const double tiny_interval_knots[11] = {lits(TINY_KNOTS)};\n"
         f"inline const double uneven_x[7] = {lits(UNEVEN_X)};\n"
         f"inline const double uneven_y[7] = {lits(UNEVEN_Y)};\n"
         f"inline const double uneven_z[7] = {lits(UNEVEN_Z)};\n\n"
         "struct BasisCase {\n    const double* knots;\n    int knot_count;\n    double u;\n"
         "    int order;\n    double values[10]; // N(0, k, u), N(1, k, u), ...\n};\n\n"
         "inline const BasisCase basis_cases[] = {\n" + "".join(basis_rows) + "};\n\n"
-        "// The example's point at u* = 1.5.\n"
+        "// The example's point at u*.\n"
         f"inline const double example_point[3] = "
-        f"{lits(bspline_curve_point(EVAL_X, EVAL_Y, EVAL_Z, 1.5, EVAL_KNOTS))};\n\n"
-        "struct UnevenPoint {\n    double u;\n    double point[3];\n};\n\n"
-        "// The uneven control points over the uneven knots.\n"
-        "inline const UnevenPoint uneven_points[] = {\n" + "".join(point_rows[1:]) + "};\n\n"))
+        f"{lits(bspline_curve_point(EVAL_X, EVAL_Y, EVAL_Z, u_star, EVAL_KNOTS))};\n\n"
+        "struct UnevenPoint {\n    const double* knots;\n    double u;\n    double point[3];\n};\n\n"
+        "// The uneven control points over the uneven knots and over the knots\n"
+        "// with a tiny interval.\n"
+        "inline const UnevenPoint uneven_points[] = {\n" + "".join(point_rows) + "};\n\n"))
 
 
 # --- bspline_fit: knots, tridiagonal system, control points, curve point ----
 
-def point_distance(x1, y1, z1, x2, y2, z2):
+def point_distance(x1, y1, z1, x2, y2, z2, sqrt=math.sqrt):
     dx = x2 - x1
     dy = y2 - y1
     dz = z2 - z1
-    return math.sqrt((dx * dx + dy * dy) + dz * dz)
+    return sqrt((dx * dx + dy * dy) + dz * dz)
 
 
-def build_knots(v, m):
+def build_knots(v, m, sqrt=math.sqrt):
     knots = [0.0, 0.0, 0.0, 0.0, 1.0]
     h = 1.0
     for i in range(5, m + 2):
         j = i - 2
-        ahead = point_distance(*v[j], *v[j - 1])
-        behind = point_distance(*v[j - 1], *v[j - 2])
-        h = math.sqrt(ahead / behind) * h
+        ahead = point_distance(*v[j], *v[j - 1], sqrt=sqrt)
+        behind = point_distance(*v[j - 1], *v[j - 2], sqrt=sqrt)
+        h = sqrt(ahead / behind) * h
         knots.append(h + knots[i - 1])
     return knots + [knots[m + 1]] * 3
 
@@ -303,15 +423,85 @@ def solve_tridiagonal(pivot, mult, upper, m, values):
 
 FIT_CASES = [
     ("the program's example",
-     [(0.0, 0.0, 0.0), (1.0, 1.0, 0.0), (0.0, 2.0, 0.0), (4.0, 6.0, 0.0)],
-     (1.0, 0.0, 0.0), (1.0, 1.0, 0.0), 1.5),
+     triples(example_header_values("bspline_fit", "points")),
+     tuple(example_header_values("bspline_fit", "start_tangent")),
+     tuple(example_header_values("bspline_fit", "end_tangent")),
+     example_scalar("bspline_fit", "parameter")),
     ("uneven four",
      [(-3.8, -4.3, -0.8), (0.1, 2.9, -1.6), (1.2, 0.6, 3.1), (4.2, 3.7, 2.9)],
      (1.3, 0.9, -0.4), (0.6, -1.7, 0.25), 1.3),
     ("uneven five",
      [(-0.7, 2.7, 1.5), (0.8, -4.0, 1.8), (2.5, -3.8, -3.2), (3.9, -0.4, 3.0), (-4.4, 4.0, 0.9)],
      (1.3, 0.9, -0.4), (0.6, -1.7, 0.25), 2.5),
+    ("a chord whose square root, rounded twice, would be another",
+     [(2.1, -1.5, -1.1), (-4.9, 1.3, 3.4), (0.5, 0.4, 1.8), (-2.5, 1.9, -2.8)],
+     (1.3, 0.9, -0.4), (0.6, -1.7, 0.25), 1.7),
 ]
+
+
+def sqrt_rounded_twice(x):
+    """sqrt(x) as an x87 unit computes it for a double: rounded to nearest
+    with a 64-bit significand, then to double (x > 0)."""
+    if x == 0.0:
+        return 0.0
+    numerator, denominator = Fraction(x).as_integer_ratio()
+    exponent = math.frexp(x)[1] // 2 - 64
+    while True:
+        shift = -2 * exponent
+        n = numerator << shift if shift >= 0 else numerator
+        d = denominator if shift >= 0 else denominator << -shift
+        root = math.isqrt(n // d)
+        if root.bit_length() != 64:
+            exponent += 1 if root.bit_length() > 64 else -1
+            continue
+        break
+    # Round up where sqrt(n / d) lies above root + 1/2, or on it with root odd.
+    if 4 * n > (2 * root + 1) ** 2 * d or (4 * n == (2 * root + 1) ** 2 * d and root % 2):
+        root += 1
+    return float(Fraction(root) * Fraction(2) ** exponent)
+
+
+def check_double_rounded_sqrt_case():
+    """The last stage case's knots differ where every square root is
+    rounded twice, so that it holds a correctly rounded sqrt."""
+    name, points, start, end, _ = FIT_CASES[-1]
+    v = [start] + points + [end]
+    once = build_knots(v, len(v) - 1)
+    twice = build_knots(v, len(v) - 1, sqrt_rounded_twice)
+    assert once != twice, f"{name}: a sqrt rounded twice gives the same knots"
+# A factorised system that the end rows of setup_tridiagonal never give:
+# tridiag(1, 2, 1) of order 6, whose pivots 2, 3/2, 4/3, 5/4, 6/5, 7/6 are
+# none of them 1, with a known solution; its right-hand side is exact.
+GENERAL_SOLUTION = [1.5, -2.25, 3.0, -0.75, 2.5, 4.0]
+
+
+def general_system():
+    n = len(GENERAL_SOLUTION)
+    lower, diag, upper = [0.0] + [1.0] * (n - 1), [2.0] * n, [1.0] * (n - 1) + [0.0]
+    x = GENERAL_SOLUTION
+    rows = [(x[i - 1] if i > 0 else 0.0) + 2.0 * x[i] + (x[i + 1] if i < n - 1 else 0.0)
+            for i in range(n)]
+    assert all(Fraction(r) == (Fraction(x[i - 1]) if i > 0 else 0) + 2 * Fraction(x[i])
+               + (Fraction(x[i + 1]) if i < n - 1 else 0) for i, r in enumerate(rows))
+    m = n - 1
+    # The value array is in the order tangent, points, tangent: rows 0 and 1,
+    # and rows m - 1 and m, exchanged.
+    values = list(rows)
+    values[0], values[1] = values[1], values[0]
+    values[m - 1], values[m] = values[m], values[m - 1]
+    pivot, mult = factor_tridiagonal(lower, diag, upper, m)
+    assert all(p != 1.0 for p in pivot)
+    result = solve_tridiagonal(pivot, mult, upper, m, values)
+    return (f"inline const double general_lower[6] = {lits(lower)};\n"
+            f"inline const double general_diag[6] = {lits(diag)};\n"
+            f"inline const double general_upper[6] = {lits(upper)};\n"
+            f"inline const double general_values[6] = {lits(values)};\n"
+            f"inline const double general_pivot[6] = {lits(pivot)};\n"
+            f"inline const double general_mult[6] = {lits(mult)}; // mult[0] unused\n"
+            f"inline const double general_result[6] = {lits(result)};\n"
+            f"inline const double general_solution[6] = {lits(x)};\n\n")
+
+
 ROW_KNOTS = [0.0, 0.0, 0.0, 0.0, 1.0, 2.414213562373095, 4.146264369941973,
              5.25, 5.25, 5.25, 5.25]
 
@@ -352,7 +542,10 @@ def bspline_fit():
         "inline const std::vector<StageCase> stage_cases = {\n" + "".join(rows) + "};\n\n"
         "// Interior rows (lower, diag, upper) 2 to 4 over uneven knots.\n"
         f"inline const double row_knots[11] = {lits(ROW_KNOTS)};\n"
-        "inline const double interior_rows[3][3] = {\n" + interior + "};\n\n"),
+        "inline const double interior_rows[3][3] = {\n" + interior + "};\n\n"
+        "// tridiag(1, 2, 1): the diagonals, the value array (rows 0 and 1 and rows\n"
+        "// m - 1 and m exchanged), the factorisation, the solve's result and the\n"
+        "// exact solution.\n" + general_system()),
         includes="#include <vector>\n\n")
 
 
@@ -465,6 +658,7 @@ def readme_table_differences():
 
 def main():
     check_reciprocal_case()
+    check_double_rounded_sqrt_case()
     files = {
         "bezier_bernstein.hpp": bezier_bernstein(),
         "bezier_casteljau.hpp": bezier_casteljau(),

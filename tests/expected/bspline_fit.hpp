@@ -86,6 +86,22 @@ inline const std::vector<StageCase> stage_cases = {
      {1.5, 0x1.5ddddddddddddp+0, 0x1.34962cf5581b2p+2, -0x1.e1995f2f0eed4p+2, 0x1.e32f13ebfa5c6p+2, 0x1.a222222222223p-1, 0.9},
      2.5,
      {0x1.1c197b64c9438p+2, -0x1.00181f5aa31e8p+1, 0x1.60bf0a5088340p-2}},
+    {"a chord whose square root, rounded twice, would be another",
+     {{2.1, -1.5, -1.1}, {-4.9, 1.3, 3.4}, {0.5, 0.4, 1.8}, {-2.5, 1.9, -2.8}},
+     {1.3, 0.9, -0.4},
+     {0.6, -1.7, 0.25},
+     {0x1.18f681a4baa8dp+3, 0x1.6d06452117cc5p+2, 0x1.6c59c0f25e2d3p+2},
+     {0.0, 0.0, 0.0, 0.0, 1.0, 0x1.ce545e982c94cp+0, 0x1.4e3bfac6b4f70p+1, 0x1.4e3bfac6b4f70p+1, 0x1.4e3bfac6b4f70p+1, 0x1.4e3bfac6b4f70p+1},
+     {-3.0, 0x1.97e566c4c0605p-3, 0x1.3ba151c4369a0p-3, 0.0, 0.0},
+     {1.0, 3.0, 0x1.2d7441e7ffc76p-1, 0x1.30f963466ef0ep-1, -3.0, 1.0},
+     {0.0, 0.0, 0x1.b249919b4081fp-3, 0x1.003c909106d13p-2, 3.0},
+     {1.0, 3.0, 0x1.2d7441e7ffc76p-1, 0x1.148e07545d639p-1, -3.0, 1.0},
+     {-3.0, 0x1.0fee44832aeaep-4, 0x1.0c09dc871f315p-2, 0.0, -0.0},
+     {2.1, 0x1.4444444444445p+1, -0x1.5d01b361785eep+3, 0x1.32ea6918dc7cbp+2, -0x1.5999999999999p+1, -2.5},
+     {-1.5, -1.2, 0x1.838045238622bp+1, -0x1.25e265518b6e8p+0, 0x1.3bbbbbbbbbbbbp+1, 1.9},
+     {-1.1, -0x1.3bbbbbbbbbbbcp+0, 0x1.49667212823e0p+2, 0x1.73641b7e2dc65p+1, -0x1.7111111111110p+1, -2.8},
+     1.7,
+     {0x1.5084bcdc4cb54p-4, 0x1.7bc8cd35f0cd5p-2, 0x1.39874225f408bp+1}},
 };
 
 // Interior rows (lower, diag, upper) 2 to 4 over uneven knots.
@@ -95,6 +111,18 @@ inline const double interior_rows[3][3] = {
     {0x1.d6f9eb5cbbc33p-3, 0x1.3dad050cfd3e7p-1, 0x1.3252006f4f433p-3},
     {0x1.9e06a85b9a926p-4, 0x1.0d3df37dfbb78p-1, 0x1.7e026eed21ec6p-2},
 };
+
+// tridiag(1, 2, 1): the diagonals, the value array (rows 0 and 1 and rows
+// m - 1 and m exchanged), the factorisation, the solve's result and the
+// exact solution.
+inline const double general_lower[6] = {0.0, 1.0, 1.0, 1.0, 1.0, 1.0};
+inline const double general_diag[6] = {2.0, 2.0, 2.0, 2.0, 2.0, 2.0};
+inline const double general_upper[6] = {1.0, 1.0, 1.0, 1.0, 1.0, 0.0};
+inline const double general_values[6] = {0.0, 0.75, 3.0, 4.0, 10.5, 8.25};
+inline const double general_pivot[6] = {2.0, 1.5, 0x1.5555555555556p+0, 1.25, 1.2, 0x1.2aaaaaaaaaaaap+0};
+inline const double general_mult[6] = {0.0, 0.5, 0x1.5555555555555p-1, 0x1.7ffffffffffffp-1, 0.8, 0x1.aaaaaaaaaaaabp-1}; // mult[0] unused
+inline const double general_result[6] = {0x1.7ffffffffffffp+0, -0x1.1ffffffffffffp+1, 0x1.7ffffffffffffp+1, -0x1.7fffffffffffdp-1, 2.5, 4.0};
+inline const double general_solution[6] = {1.5, -2.25, 3.0, -0.75, 2.5, 4.0};
 
 } // namespace expected
 
