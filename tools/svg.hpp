@@ -37,11 +37,14 @@ struct Place {
     Anchor anchor;
 };
 
-inline const std::string curve_colour = "#1f77b4";
-inline const std::string polygon_colour = "#888888";
-inline const std::string point_colour = "#d62728";
-inline const std::string data_colour = "#222222";
-inline const std::string name_colour = "#555";
+// The colours are constants, initialised before any code runs, so that the
+// strokes made from them are right whatever order the compiler initialises
+// the strokes in.
+inline constexpr const char* curve_colour = "#1f77b4";
+inline constexpr const char* polygon_colour = "#888888";
+inline constexpr const char* point_colour = "#d62728";
+inline constexpr const char* data_colour = "#222222";
+inline constexpr const char* name_colour = "#555";
 inline const Stroke curve_stroke = {curve_colour, 2.5, ""};
 inline const Stroke polygon_stroke = {polygon_colour, 1.2, "6 4"};
 inline constexpr int samples = 200; // points per sampled curve
