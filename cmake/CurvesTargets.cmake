@@ -47,7 +47,8 @@ endfunction()
 
 # curves_write_error_tests(<name>)
 #
-# Runs the program <name> with standard output on /dev/full, closed, on a
+# Runs the program <name> with standard output on /dev/full, closed (where
+# the test tool stdout_closed, started the same way, finds it closed), on a
 # pipe without a reader, and on a pseudo-terminal that has hung up (through
 # the test tool hung_up_terminal): each run must exit 1 and name the program
 # and the reason in one line on standard error (cmake/WriteError.sh). On a
@@ -65,6 +66,10 @@ function(curves_write_error_tests name)
       COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/WriteError.sh ${test_case} ${name} ${command})
     set_tests_properties(${name}.write_error.${test_case} PROPERTIES
       LABELS ${name} SKIP_RETURN_CODE 77)
+    if(test_case STREQUAL "closed")
+      set_tests_properties(${name}.write_error.${test_case} PROPERTIES
+        ENVIRONMENT "CURVES_STDOUT_PROBE=$<TARGET_FILE:stdout_closed>")
+    endif()
   endforeach()
 endfunction()
 

@@ -10,7 +10,11 @@
 #
 # Cases:
 #   full         standard output on /dev/full (every write: ENOSPC)
-#   closed       standard output closed (EBADF)
+#   closed       standard output closed (EBADF); where the environment
+#                variable CURVES_STDOUT_PROBE names the test tool
+#                stdout_closed, it runs first as the program will (the same
+#                emulator, the same environment), and the case is skipped
+#                where standard output is not closed at start-up there
 #   broken-pipe  standard output a pipe whose read end was closed before the
 #                command started, with SIGPIPE ignored (EPIPE)
 #   sigpipe-default
@@ -22,7 +26,8 @@
 #                the writes fail one line at a time, before the last flush
 #
 # Exits 77, which the test treats as skipped, where /dev/full,
-# pseudo-terminals or SIGPIPE are missing.
+# pseudo-terminals or SIGPIPE are missing, or where standard output is not
+# closed when a program starts.
 set -u
 test_case=$1
 name=$2
@@ -31,6 +36,19 @@ shift 2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 errors=$work/stderr
+
+# run_probe <command>...: the command with its last word, the program,
+# replaced by the probe.
+run_probe() {
+  count=$#
+  index=0
+  for word; do
+    index=$((index + 1))
+    [ "$index" -eq 1 ] && set --
+    [ "$index" -lt "$count" ] && set -- "$@" "$word"
+  done
+  "$@" "$CURVES_STDOUT_PROBE"
+}
 
 case $test_case in
 full)
@@ -42,6 +60,12 @@ full)
   status=$?
   ;;
 closed)
+  if [ -n "${CURVES_STDOUT_PROBE:-}" ]; then
+    if ! run_probe "$@" >&- 2>"$work/probe"; then
+      echo "skipped: standard output is not closed when a program starts here: $(cat "$work/probe")"
+      exit 77
+    fi
+  fi
   "$@" >&- 2>"$errors"
   status=$?
   ;;
