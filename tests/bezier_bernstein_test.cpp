@@ -8,10 +8,11 @@
 
 #include <cmath>
 #include <sstream>
+#include <string>
 
 namespace {
 
-// The four control points of a case's polygon.
+// The four control points of a polygon.
 struct Polygon {
     explicit Polygon(const double (*coordinates)[3])
     {
@@ -22,26 +23,59 @@ struct Polygon {
     Point3 b[4];
 };
 
-void expect_point(const expected::BernsteinCase& c)
+void expect_point(const double (*polygon)[3], double t, const double (&point)[3])
 {
-    const Polygon polygon(c.polygon);
-    const Point3 r = bernstein_point(polygon.b, c.t);
-    EXPECT_SAME_DOUBLE(r.x, c.point[0]) << c.polygon_name << " polygon, t = " << c.t;
-    EXPECT_SAME_DOUBLE(r.y, c.point[1]) << c.polygon_name << " polygon, t = " << c.t;
-    EXPECT_SAME_DOUBLE(r.z, c.point[2]) << c.polygon_name << " polygon, t = " << c.t;
+    const Polygon p(polygon);
+    const Point3 r = bernstein_point(p.b, t);
+    EXPECT_SAME_DOUBLE(r.x, point[0]) << "t = " << t;
+    EXPECT_SAME_DOUBLE(r.y, point[1]) << "t = " << t;
+    EXPECT_SAME_DOUBLE(r.z, point[2]) << "t = " << t;
 }
 
 // The example polygon, which the program evaluates: the report's point at
 // t = 0.4, both ends (b0 and b3), t = 2 outside [0, 1] (where
-// x(t) = 6t + 3t^2 - 3t^3 is 0), and points along the curve. A polygon in
-// general position (b0 away from the origin, every coordinate distinct and
-// non-zero) holds that each coordinate is summed from its own coordinates
-// of b0 .. b3. The last bits depend on the order in which the weights and
-// the sum are formed.
+// x(t) = 6t + 3t^2 - 3t^3 is 0), and points along the curve. The last bits
+// depend on the order in which the weights and the sum are formed.
 TEST(BernsteinExample, PointsAreExact)
 {
     for (const expected::BernsteinCase& c : expected::bernstein_cases) {
-        expect_point(c);
+        expect_point(expected::example_polygon, c.t, c.point);
+    }
+}
+
+// A polygon in general position (b0 away from the origin, every coordinate
+// distinct and non-zero, out of the plane z = 0) holds that each
+// coordinate is summed from its own coordinates of b0 .. b3. Its
+// coordinates round in every product, so a row holds only where the
+// platform's pow gives the powers of one of the models that computed it:
+// the probe calls pow through volatile operands, and the rows it cannot
+// check are named in the skip.
+TEST(BernsteinGeneral, PointsAreExact)
+{
+    std::string unchecked;
+    for (const expected::GeneralCase& c : expected::general_cases) {
+        const volatile double t = c.t;
+        const volatile double two = 2.0;
+        const volatile double three = 3.0;
+        const double platform[4] = {std::pow(1.0 - t, three), std::pow(1.0 - t, two),
+                                    std::pow(t, two), std::pow(t, three)};
+        bool known = false;
+        for (int q = 0; q < c.power_count && !known; ++q) {
+            known = true;
+            for (int j = 0; j < 4; ++j) {
+                known = known && curves_test::double_bits(platform[j]) ==
+                                     curves_test::double_bits(c.powers[q][j]);
+            }
+        }
+        if (!known) {
+            unchecked += " " + curves_test::describe_double(c.t);
+            continue;
+        }
+        expect_point(expected::general_polygon, c.t, c.point);
+    }
+    if (!unchecked.empty() && !HasFailure()) {
+        GTEST_SKIP() << "the platform's pow gives other powers than every model at t =" << unchecked
+                     << "; the other rows hold";
     }
 }
 
@@ -62,7 +96,7 @@ TEST(BernsteinExample, CubeIsOneCallOfPow)
         GTEST_SKIP() << "the platform's pow does not round the cube of " << c.t
                      << " correctly: " << curves_test::describe_double(platform_cube);
     }
-    expect_point(c);
+    expect_point(expected::example_polygon, c.t, c.point);
 }
 
 // Each square is one call of pow too, not t * t, whatever the optimisation
@@ -86,7 +120,7 @@ TEST(BernsteinExample, SquareIsOneCallOfPow)
                      << curves_test::describe_double(expected::bernstein_square_of_t)
                      << " of the C library that computed the row";
     }
-    expect_point(c);
+    expect_point(expected::general_polygon, c.t, c.point);
 }
 
 TEST(BernsteinReport, NegativeZeroIsWrittenWithoutSign)

@@ -182,14 +182,28 @@ def square_parameter():
     raise SystemExit("no parameter tells pow(t, 2) from t * t")
 
 
+def power_quadruples(t):
+    """(pow(1 - t, 3), pow(1 - t, 2), pow(t, 2), pow(t, 3)) in each model of
+    the powers, each quadruple once."""
+    quadruples = []
+    for square_of, cube_of in POWER_MODELS:
+        q = [cube_of(1.0 - t), square_of(1.0 - t), square_of(t), cube_of(t)]
+        if q not in quadruples:
+            quadruples.append(q)
+    return quadruples
+
+
 def bezier_bernstein():
     rows = []
     for t in (example_scalar("bezier_bernstein", "parameter"), 0.0, 1.0, 2.0, 0.1, 0.2, 0.3,
               0.7, 0.9):
-        rows.append(f"    {{\"the example\", example_polygon, {lit(t)}, {lits(any_pow(POLYGON, t))}}},\n")
+        rows.append(f"    {{{lit(t)}, {lits(any_pow(POLYGON, t))}}},\n")
+    general_rows = []
     for t in (0.15, 0.375, 0.55, 0.8, 0.0, 1.0, 1.25, -0.5):
-        rows.append(f"    {{\"general\", general_polygon, {lit(t)}, "
-                    f"{lits(any_pow(GENERAL_POLYGON, t))}}},\n")
+        quadruples = power_quadruples(t)
+        padded = quadruples + [[0.0] * 4] * (len(POWER_MODELS) - len(quadruples))
+        general_rows.append(f"    {{{lit(t)}, {lits(any_pow(GENERAL_POLYGON, t))}, {len(quadruples)},\n"
+                            f"     {{{', '.join(lits(q) for q in padded)}}}}},\n")
     t = cube_parameter()
     twice = bernstein_point(POLYGON, t, (lambda x: power(x, 2.0), cube_rounded_twice))
     ts = square_parameter()
@@ -199,24 +213,29 @@ def bezier_bernstein():
         f"{{{', '.join(lits(p) for p in POLYGON)}}};\n"
         f"inline const double general_polygon[4][3] = "
         f"{{{', '.join(lits(p) for p in GENERAL_POLYGON)}}};\n\n"
-        "struct BernsteinCase {\n    const char* polygon_name;\n"
-        "    const double (*polygon)[3];\n    double t;\n    double point[3];\n};\n\n"
+        "struct BernsteinCase {\n    double t;\n    double point[3];\n};\n\n"
         "// The example polygon at t = 0.4 (the report's point), at both ends, at\n"
-        "// t = 2 (outside [0, 1]), and along the curve; the general polygon\n"
-        "// likewise. Every pow the tests may meet gives these points.\n"
+        "// t = 2 (outside [0, 1]), and along the curve. Every pow the tests have\n"
+        "// met gives these points.\n"
         "inline const BernsteinCase bernstein_cases[] = {\n" + "".join(rows) + "};\n\n"
+        "// The general polygon likewise, and the powers (1 - t)^3, (1 - t)^2, t^2,\n"
+        "// t^3 with which each model of pow gives the point: a platform's pow\n"
+        "// must give one of these quadruples for the row to hold there.\n"
+        "struct GeneralCase {\n    double t;\n    double point[3];\n    int power_count;\n"
+        f"    double powers[{len(POWER_MODELS)}][4];\n}};\n\n"
+        "inline const GeneralCase general_cases[] = {\n" + "".join(general_rows) + "};\n\n"
         "// A parameter whose cube, correctly rounded, differs from t * t * t\n"
         "// rounded twice, and so does the example's point: "
         f"{lits(twice)} from the latter.\n"
-        f"inline const BernsteinCase bernstein_cube_case = {{\"the example\", example_polygon, "
-        f"{lit(t)}, {lits(bernstein_point(POLYGON, t))}}};\n"
+        f"inline const BernsteinCase bernstein_cube_case = "
+        f"{{{lit(t)}, {lits(bernstein_point(POLYGON, t))}}};\n"
         f"// The cube of that t, correctly rounded.\n"
         f"inline const double bernstein_cube_of_t = {lit(cube(t))};\n\n"
         "// A parameter at which the C library's pow(t, 2) is not t * t, and so\n"
         "// the general polygon's point differs where the square is folded into\n"
         f"// t * t: {lits(folded)}.\n"
-        f"inline const BernsteinCase bernstein_square_case = {{\"general\", general_polygon, "
-        f"{lit(ts)}, {lits(bernstein_point(GENERAL_POLYGON, ts))}}};\n"
+        f"inline const BernsteinCase bernstein_square_case = "
+        f"{{{lit(ts)}, {lits(bernstein_point(GENERAL_POLYGON, ts))}}};\n"
         f"// pow(t, 2) as the generator's C library gives it; t * t is {lit(square_folded(ts))}.\n"
         f"inline const double bernstein_square_of_t = {lit(power(ts, 2.0))};\n\n"))
 
