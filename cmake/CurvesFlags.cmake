@@ -20,10 +20,26 @@
 include(CheckCXXSourceCompiles)
 add_library(curves_flags INTERFACE)
 
+# Clang 13 to 16 turn -fno-unsafe-math-optimizations into strict
+# floating-point exceptions, which they warn about on targets without them
+# (wasm32); there the options it stands for cancel a packager's
+# -funsafe-math-optimizations one by one (trapping math stays off, as it is
+# by default).
+set(CMAKE_REQUIRED_QUIET ON)
+set(CMAKE_REQUIRED_FLAGS "-fno-unsafe-math-optimizations -Werror")
+check_cxx_source_compiles("int main() {}" CURVES_NO_UNSAFE_MATH_QUIETLY)
+unset(CMAKE_REQUIRED_FLAGS)
+unset(CMAKE_REQUIRED_QUIET)
+if(CURVES_NO_UNSAFE_MATH_QUIETLY)
+  set(no_unsafe_math -fno-unsafe-math-optimizations)
+else()
+  set(no_unsafe_math -fno-associative-math -fno-reciprocal-math -fsigned-zeros)
+endif()
+
 target_compile_features(curves_flags INTERFACE cxx_std_17)
 target_compile_options(curves_flags INTERFACE
   -ffp-contract=off
-  -fno-fast-math -fno-unsafe-math-optimizations -fno-builtin-pow
+  -fno-fast-math ${no_unsafe_math} -fno-builtin-pow
   -Wall -Wextra -Wpedantic -Wshadow -Wconversion)
 
 # -ffast-math and -funsafe-math-optimizations on the link line link a start
@@ -33,7 +49,7 @@ target_compile_options(curves_flags INTERFACE
 # -Ofast links it too, and only a later -O level cancels that: configure
 # stops where -Ofast is the last -O on the link line (the flags in the
 # order the link line has them).
-target_link_options(curves_flags INTERFACE -fno-fast-math -fno-unsafe-math-optimizations)
+target_link_options(curves_flags INTERFACE -fno-fast-math ${no_unsafe_math})
 string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
 set(link_line "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${build_type}} ${CMAKE_EXE_LINKER_FLAGS}")
 string(REGEX MATCHALL "(^| )-O[^ ]*" levels "${link_line}")

@@ -92,7 +92,10 @@ hung-up-terminal)
 esac
 
 # A test tool says 77 where the platform lacks what the case needs.
-[ "$status" -eq 77 ] && exit 77
+if [ "$status" -eq 77 ]; then
+  cat "$errors"
+  exit 77
+fi
 echo "exit status: $status"
 echo "standard error:"
 cat "$errors"

@@ -2,23 +2,19 @@
 //
 // A test tool: runs the command with SIGPIPE at its default action, whatever
 // the caller's disposition, so that a write to a pipe whose reader has gone
-// ends the command by the signal. Where the platform has no SIGPIPE it says
-// so and exits with 77, which the test counts as skipped.
-#include <csignal>
+// ends the command by the signal. Where the platform has no SIGPIPE or
+// cannot start a program in place of this one (CURVES_HAS_SIGPIPE_AND_EXEC,
+// which configure finds), it says so on standard error and exits with 77,
+// which the test counts as skipped.
 #include <cstdio>
 
-#ifdef SIGPIPE
+#if CURVES_HAS_SIGPIPE_AND_EXEC
+
+#include <csignal>
 #include <unistd.h>
-#endif
 
 int main(int argc, char** argv)
 {
-#ifndef SIGPIPE
-    static_cast<void>(argc);
-    static_cast<void>(argv);
-    std::puts("skipped: this platform has no SIGPIPE");
-    return 77;
-#else
     if (argc < 2) {
         std::fputs("usage: default_sigpipe <command> [<argument>...]\n", stderr);
         return 2;
@@ -27,5 +23,17 @@ int main(int argc, char** argv)
     execvp(argv[1], argv + 1);
     std::perror(argv[1]);
     return 127;
-#endif
 }
+
+#else
+
+int main()
+{
+    // On standard error: standard output is the pipe without a reader.
+    std::fputs(
+        "skipped: this platform has no SIGPIPE, or cannot start a program in place of another\n",
+        stderr);
+    return 77;
+}
+
+#endif

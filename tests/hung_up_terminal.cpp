@@ -5,14 +5,16 @@
 // starts. The C library still sees a terminal and buffers by line, so each
 // write fails (EIO on Linux) inside the program's printing calls, and not
 // at its last flush. Exits with the command's status, or 77 (skipped)
-// where the system has no pseudo-terminals.
+// where the system has no pseudo-terminals or cannot start a program in
+// place of this one (CURVES_HAS_PSEUDO_TERMINALS, which configure finds).
 #include <cstdio>
 
-#ifdef _WIN32
+#if !CURVES_HAS_PSEUDO_TERMINALS
 
 int main()
 {
-    std::puts("skipped: this system has no pseudo-terminals");
+    std::puts("skipped: this system has no pseudo-terminals, or cannot start a program in place "
+              "of another");
     return 77;
 }
 
