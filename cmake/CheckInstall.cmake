@@ -4,9 +4,14 @@
 # the installed files are exactly those of the first ```text block after
 # the heading "## Install" of README, paths relative to the prefix, the
 # programs in bin/ with the executable suffix SUFFIX appended.
+#
+# Every install rule is in CMake's default component, Unspecified; naming
+# it installs the same files and writes their list to
+# install_manifest_Unspecified.txt, so that the install_manifest.txt of a
+# user's own `cmake --install` stays, with which that install is removed.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${PREFIX}"
-  OUTPUT_QUIET RESULT_VARIABLE status)
+  --component Unspecified OUTPUT_QUIET RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install ${BUILD} failed")
 endif()
