@@ -2,8 +2,9 @@
 #       -P CheckDocumentedReport.cmake
 #
 # Fails unless the report that DOCUMENT shows for PROGRAM is the expected
-# report EXPECTED, line for line. In the README it is the first ```text
-# block after the heading "### `PROGRAM`". A manual page (given with GROFF)
+# report EXPECTED, line for line. In a Markdown document it is the first
+# ```text block after the heading that starts with `PROGRAM`, at any level.
+# A manual page (given with GROFF)
 # is rendered as a terminal shows it, and its OUTPUT section is compared:
 # the page's indent removed, the blank line before the next heading
 # dropped, and each run of tabs or spaces within a line read as one space,
@@ -30,10 +31,11 @@ if(GROFF)
   string(REGEX REPLACE "[ \t]+" " " expected "${expected}")
 else()
   file(READ "${DOCUMENT}" document)
-  string(FIND "${document}" "### `${PROGRAM}`\n" at)
-  if(at EQUAL -1)
+  string(REGEX MATCH "(^|\n)#+ `${PROGRAM}`[^\n]*\n" heading "${document}")
+  if(NOT heading)
     message(FATAL_ERROR "${DOCUMENT}: no heading for ${PROGRAM}")
   endif()
+  string(FIND "${document}" "${heading}" at)
   string(SUBSTRING "${document}" ${at} -1 rest)
   if(NOT rest MATCHES "\n```text\n(([^`\n][^\n]*)?\n)*```\n")
     message(FATAL_ERROR "${DOCUMENT}: no ```text block after the heading of ${PROGRAM}")

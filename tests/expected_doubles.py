@@ -20,9 +20,11 @@ need, which the tests probe on the platform first.
 
 The tests include tests/expected/<program>.hpp; the CTest test
 expected_doubles.up_to_date runs the check, so that a stale or hand-edited
-expected double fails the suite. Both also check the README's worked table
-of the de Casteljau levels against the evaluation here, whose example row
-the unit tests tie to the program. Standard library only.
+expected double fails the suite. Both also check what docs/methods.md
+quotes of the examples (the doubles in its prose, the exact basis values,
+the worked table of the de Casteljau levels) against the evaluation here,
+whose example rows the unit tests tie to the programs. Standard library
+only.
 """
 import math
 import pathlib
@@ -340,6 +342,7 @@ def bspline_eval():
         (u_star, 4, "u*, the report's six values"),
         (0.5, 4, ""), (0.0, 4, ""),
         (1.0, 1, "at a knot the interval to its right counts"), (2.0, 1, ""),
+        (2.0, 4, "the interior knot of the fit's row 3"),
         (4.0, 1, "the last knot closes no interval: everything vanishes there"),
         (4.0, 4, ""), (-1.0, 4, ""), (5.0, 4, ""))]
     cases += [(UNEVEN_KNOTS, "uneven_knots", u, 4, "uneven knots, one parameter in each span"
@@ -662,17 +665,89 @@ def check_reciprocal_case():
     assert b[n - 1] / p != b[n - 1] * (1.0 / p), "case 2 does not tell b / p from b * (1 / p)"
 
 
-def readme_table_differences():
-    """The rows "| r | i | (x, y, z) |" of the README's de Casteljau table
-    against the levels of the example at t = 0.4, each coordinate as %g
+def shown(v):
+    """A double as the documents write it: the shortest decimal that reads
+    back as it, without the point of a whole number, a zero without sign."""
+    if v == 0.0:
+        return "0"
+    return str(int(v)) if v == int(v) else repr(v)
+
+
+def superscript(n):
+    return str(n).translate(str.maketrans("-0123456789", "⁻⁰¹²³⁴⁵⁶⁷⁸⁹"))
+
+
+def methods_claims():
+    """The sentences of docs/methods.md that quote a computed value, each
+    as the evaluation here says it, and its table of the de Casteljau
+    levels, as rows "| r | i | (x, y, z) |" with each coordinate as %g
     prints it."""
-    levels = casteljau(POLYGON, 0.4)
-    expected = [(r + 1, i, "(" + ", ".join("%g" % (c + 0.0) for c in p) + ")")
-                for r, level in enumerate((levels[0], levels[1], [levels[2]])) for i, p in enumerate(level)]
-    rows = re.findall(r"^\| (\d) \| (\d) \| (\([^)]*\)) \|$",
-                      (HERE.parent / "README.md").read_text(), re.MULTILINE)
-    shown = [(int(r), int(i), point) for r, i, point in rows]
-    return [] if shown == expected else [f"README.md's table of b_i^r: {shown} instead of {expected}"]
+    point = lambda p: "(" + ", ".join(shown(c) for c in p) + ")"
+    t = example_scalar("bezier_bernstein", "parameter")
+    bernstein = bernstein_point(POLYGON, t)
+    levels = casteljau(CASTELJAU_POLYGON, CASTELJAU_PARAMETER)
+    exact_t = Fraction(t)
+
+    def exact_coordinate(c):
+        c0, c1, c2, c3 = (Fraction(p[c]) for p in POLYGON)
+        return ((1 - exact_t) ** 3 * c0 + 3 * exact_t * (1 - exact_t) ** 2 * c1
+                + 3 * exact_t ** 2 * (1 - exact_t) * c2 + exact_t ** 3 * c3)
+
+    exact = [float(exact_coordinate(c)) for c in range(3)]
+    assert levels[2] == exact, "the de Casteljau point is not the correctly rounded one"
+    ulps = [round((Fraction(b) - Fraction(e)) / Fraction(math.ulp(e))) for b, e in
+            zip(bernstein[:2], exact[:2])]
+    claims = [
+        f"The point is {point(bernstein)} as doubles.",
+        f"As doubles the point is {point(levels[2])}:",
+        f"the curve's point rounded to double is {point(exact)}: here the de Casteljau point "
+        f"is the correctly rounded one, and the Bernstein sum lies {ulps[0]} unit"
+        f"{'' if ulps[0] == 1 else 's'} in the last place above it in x and {ulps[1]} in y.",
+    ]
+
+    system = [example_header_values("bezier_fit", "system")[5 * i:5 * i + 5] for i in range(4)]
+    a, b = [row[:4] for row in system], [row[4] for row in system]
+    assert forward_eliminate(a, b, 4, 0)
+    back_substitute(a, b, 4)
+    above_five = Fraction(b[2]) - 5
+    assert above_five.numerator == 1, b[2]
+    exponent = -(above_five.denominator.bit_length() - 1)
+    claims.append(f"(as doubles {shown(b[0])}, {shown(b[1])}, {shown(b[2])} and {shown(b[3])}, "
+                  f"where {shown(b[2])} is 5 + 2{superscript(exponent)}).")
+
+    def exact_basis(i, k, u, t):
+        if k == 1:
+            return Fraction(1 if t[i] <= u < t[i + 1] else 0)
+        left = 0 if t[i + k - 1] == t[i] else (u - t[i]) / (t[i + k - 1] - t[i])
+        right = 0 if t[i + k] == t[i + 1] else (t[i + k] - u) / (t[i + k] - t[i + 1])
+        return left * exact_basis(i, k - 1, u, t) + right * exact_basis(i + 1, k - 1, u, t)
+
+    exact_knots = [Fraction(k) for k in EVAL_KNOTS]
+    values = [exact_basis(i, 4, Fraction(EVAL_PARAMETER), exact_knots) for i in range(6)]
+    claims.append(f"At u* = {shown(EVAL_PARAMETER)} the basis values are "
+                  f"{', '.join(str(v) for v in values[:-1])} and {values[-1]}")
+
+    _, diag, _ = setup_tridiagonal(EVAL_KNOTS, 5)
+    claims.append(f"row 3's c3 is {diag[3]:.17g}, while `bspline_basis(3, 4, 2.0, knots)` gives "
+                  f"{bspline_basis(3, 4, 2.0, EVAL_KNOTS):.17g}.")
+
+    table = [(r + 1, i, "(" + ", ".join("%g" % (c + 0.0) for c in p) + ")")
+             for r, level in enumerate((levels[0], levels[1], [levels[2]])) for i, p in enumerate(level)]
+    return claims, table
+
+
+def methods_differences():
+    """What docs/methods.md says otherwise than the evaluation here."""
+    text = (HERE.parent / "docs" / "methods.md").read_text()
+    claims, table = methods_claims()
+    prose = " ".join(text.split())
+    differences = [f"docs/methods.md does not say: {claim}" for claim in claims
+                   if claim not in prose]
+    rows = re.findall(r"^\| (\d) \| (\d) \| (\([^)]*\)) \|$", text, re.MULTILINE)
+    shown_rows = [(int(r), int(i), p) for r, i, p in rows]
+    if shown_rows != table:
+        differences.append(f"docs/methods.md's table of b_i^r: {shown_rows} instead of {table}")
+    return differences
 
 
 def main():
@@ -685,9 +760,9 @@ def main():
         "bspline_eval.hpp": bspline_eval(),
         "bspline_fit.hpp": bspline_fit(),
     }
-    readme = readme_table_differences()
-    if readme:
-        print(readme[0])
+    documented = methods_differences()
+    if documented:
+        print("\n".join(documented))
         return 1
     if sys.argv[1:] == ["--check"]:
         stale = [name for name, text in files.items()

@@ -34,6 +34,8 @@ inline const BasisCase basis_cases[] = {
     // at a knot the interval to its right counts
     {example_knots, 10, 1.0, 1, {0.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0}},
     {example_knots, 10, 2.0, 1, {0.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0}},
+    // the interior knot of the fit's row 3
+    {example_knots, 10, 2.0, 4, {0.0, 0.0, 0x1.5555555555555p-2, 0x1.1c71c71c71c72p-1, 0x1.c71c71c71c71cp-4, 0.0}},
     // the last knot closes no interval: everything vanishes there
     {example_knots, 10, 4.0, 1, {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0}},
     {example_knots, 10, 4.0, 4, {0.0, 0.0, 0.0, 0.0, 0.0, 0.0}},
