@@ -20,8 +20,8 @@ need, which the tests probe on the platform first.
 
 The tests include tests/expected/<program>.hpp; the CTest test
 expected_doubles.up_to_date runs the check, so that a stale or hand-edited
-expected double fails the suite. Both also check what docs/methods.md
-quotes of the examples (the doubles in its prose, the exact basis values,
+expected double fails the suite. Both also check what docs/methods.md and
+the manual pages quote of the examples (the doubles in its prose, the exact basis values,
 the worked table of the de Casteljau levels) against the evaluation here,
 whose example rows the unit tests tie to the programs. Standard library
 only.
@@ -733,16 +733,29 @@ def methods_claims():
 
     table = [(r + 1, i, "(" + ", ".join("%g" % (c + 0.0) for c in p) + ")")
              for r, level in enumerate((levels[0], levels[1], [levels[2]])) for i, p in enumerate(level)]
-    return claims, table
+    # The manual pages quote the two Bezier points and the rounding too.
+    pages = {
+        "man/bezier_bernstein.1": [claims[0]],
+        "man/bezier_casteljau.1": [
+            f"The point is {point(levels[2])} as doubles:",
+            f"the Bernstein sum lies {ulps[0]} unit in the last place above it in x and "
+            f"{ulps[1]} in y."],
+    }
+    return claims, table, pages
 
 
 def methods_differences():
-    """What docs/methods.md says otherwise than the evaluation here."""
+    """What docs/methods.md and the manual pages say otherwise than the
+    evaluation here."""
     text = (HERE.parent / "docs" / "methods.md").read_text()
-    claims, table = methods_claims()
+    claims, table, pages = methods_claims()
     prose = " ".join(text.split())
     differences = [f"docs/methods.md does not say: {claim}" for claim in claims
                    if claim not in prose]
+    for page, page_claims in pages.items():
+        source = " ".join((HERE.parent / page).read_text().replace("\\-", "-").split())
+        differences += [f"{page} does not say: {claim}" for claim in page_claims
+                        if claim not in source]
     rows = re.findall(r"^\| (\d) \| (\d) \| (\([^)]*\)) \|$", text, re.MULTILINE)
     shown_rows = [(int(r), int(i), p) for r, i, p in rows]
     if shown_rows != table:

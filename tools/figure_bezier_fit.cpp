@@ -20,7 +20,7 @@ std::vector<FigureFile> draw_figures()
         x.data[i] = example::system[i][n];
     }
     if (!a.forward_eliminate(x, n, 0)) {
-        return {{"bezier_fit", {}}};
+        return {{"bezier_fit", {}, "the elimination met a pivot that is zero or not a number"}};
     }
     a.back_substitute(x);
 

@@ -12,6 +12,16 @@ namespace example = bspline_eval_example;
 
 namespace {
 
+// The example's knots, as the titles list them: " 0 0 0 0 1 2 4 4 4 4".
+std::string knot_list()
+{
+    std::string list;
+    for (const double knot : example::knots) {
+        list += " " + general_number(knot);
+    }
+    return list;
+}
+
 // The curve over the knots and control points of the example, with its
 // interior knots and the point at u*.
 std::string curve_figure()
@@ -26,11 +36,7 @@ std::string curve_figure()
             },
             u);
     };
-    std::string title = "Cubic B-spline, knots";
-    for (const double knot : example::knots) {
-        title += " " + general_number(knot);
-    }
-    Figure figure(title, {-0.7, 4.7, -0.6, 3.6}, 480, true);
+    Figure figure("Cubic B-spline, knots" + knot_list(), {-0.7, 4.7, -0.6, 3.6}, 480, true);
     figure.axes(1, 1, "x", "y");
 
     // The evaluator's domain is half open, u[3] <= u < u[6]: at u[6] every
@@ -71,7 +77,7 @@ std::string basis_figure()
     const double* const knots = example::knots;
     const double first = knots[3];
     const double last = knots[n];
-    Figure figure("The cubic basis functions N(i, 4, u) over 0 0 0 0 1 2 4 4 4 4",
+    Figure figure("The cubic basis functions N(i, 4, u) over" + knot_list(),
                   {-0.15, 4.15, -0.05, 1.12}, 480, false, 280);
     figure.axes(0.5, 0.25, "u", "N(i, 4, u)");
 
@@ -92,10 +98,15 @@ std::string basis_figure()
         const auto value = [i, knots](double v) {
             return Point2{v, bspline_basis(i, 4, v, knots)};
         };
-        // At the last knot the functions are 0; N(5, 4, u) tends to 1 there.
+        // At the last knot the functions are 0; N(5, 4, u) tends to 1 there,
+        // and an open circle marks that limit, as the curve's figure marks
+        // d[5].
         std::vector<Point2> curve = sample(first, last, value);
         curve.back().y = i == n - 1 ? 1.0 : 0.0;
         figure.polyline(curve, {colours[i], 2.0, ""});
+        if (i == n - 1) {
+            figure.marker(curve.back(), 4.5, "white", colours[i]);
+        }
         const Point2 top = *std::max_element(curve.begin(), curve.end(),
                                              [](Point2 a, Point2 b) { return a.y < b.y; });
         figure.label(top, "N(" + std::to_string(i) + ", 4, u)", name_places[i], colours[i]);

@@ -1,8 +1,14 @@
 // Writes the figures of one program's example (draw_figures) as SVG files:
 //
 //   <program>_figure <output-directory>
+//
+// Each file is written beside its old one and put in its place only once
+// it is complete and closed without an error, so that a figure that cannot
+// be drawn or written leaves the old file as it was; the tool then says
+// why and exits 1.
 #include "figures.hpp"
 
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -16,9 +22,18 @@ int main(int argc, char** argv)
     const std::string directory = argv[1];
     for (const FigureFile& figure : draw_figures()) {
         const std::string path = directory + "/" + figure.name + ".svg";
-        std::ofstream file(path, std::ios::binary);
+        if (!figure.problem.empty()) {
+            std::cerr << argv[0] << ": " << path << " not drawn: " << figure.problem << "\n";
+            return 1;
+        }
+        const std::string partial = path + ".partial";
+        std::ofstream file(partial, std::ios::binary);
         file << figure.svg;
-        if (figure.svg.empty() || !file) {
+        // The last bytes reach the file when it is closed: a full disk can
+        // fail only then.
+        file.close();
+        if (!file || std::rename(partial.c_str(), path.c_str()) != 0) {
+            std::remove(partial.c_str());
             std::cerr << argv[0] << ": could not write " << path << "\n";
             return 1;
         }

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
-// One SVG figure, to be written as <name>.svg.
+// One SVG figure, to be written as <name>.svg; or, where it could not be
+// drawn, the reason in problem and no svg.
 struct FigureFile {
     std::string name;
     std::string svg;
+    std::string problem = {};
 };
 
 // The figures of one program's example, drawn with that program's code:
