@@ -1,0 +1,23 @@
+# cmake -DSOURCE=... -DBUILD=... -DTOOLCHAIN=... -DTRIPLE=... -DCOMPILER=...
+#       -P CheckMakefilesBuild.cmake
+#
+# Configures SOURCE afresh into BUILD with the Unix Makefiles generator and
+# this build's compiler and toolchain, then builds, in parallel, the test
+# tools, which sit in another directory than the start file that every
+# executable links: fails unless each finds the start file built in time.
+file(REMOVE_RECURSE "${BUILD}")
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -S "${SOURCE}" -B "${BUILD}" -G "Unix Makefiles"
+    -DCMAKE_CXX_COMPILER=${COMPILER} -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}
+    -DCURVES_CROSS_TRIPLE=${TRIPLE}
+  RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "configure with Unix Makefiles failed")
+endif()
+execute_process(
+  COMMAND ${CMAKE_COMMAND} --build "${BUILD}" --parallel 8
+    --target hung_up_terminal default_sigpipe stdout_closed
+  RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "a parallel build with Unix Makefiles failed")
+endif()
