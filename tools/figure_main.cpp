@@ -32,7 +32,12 @@ int main(int argc, char** argv)
         // The last bytes reach the file when it is closed: a full disk can
         // fail only then.
         file.close();
-        if (!file || std::rename(partial.c_str(), path.c_str()) != 0) {
+        // Windows renames onto no existing file: the old one goes first.
+        const bool in_place =
+            file &&
+            (std::rename(partial.c_str(), path.c_str()) == 0 ||
+             (std::remove(path.c_str()) == 0 && std::rename(partial.c_str(), path.c_str()) == 0));
+        if (!in_place) {
             std::remove(partial.c_str());
             std::cerr << argv[0] << ": could not write " << path << "\n";
             return 1;
