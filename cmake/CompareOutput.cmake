@@ -1,8 +1,10 @@
-# cmake "-DCOMMAND=<program and arguments>" -DEXPECTED=... -DACTUAL=... -P CompareOutput.cmake
+# cmake "-DCOMMAND=<program and arguments>" -DEXPECTED=... -DACTUAL=... [-DSTATUS=<n>]
+#       -P CompareOutput.cmake
 #
 # Runs COMMAND (a list: an emulator, if any, then the program), stores its
 # standard output byte for byte in ACTUAL and fails unless the command exits
-# with status 0, writes nothing to standard error, and ACTUAL holds exactly
+# with status STATUS (0 where none is given), writes nothing to standard
+# error, and ACTUAL holds exactly
 # the bytes of EXPECTED. On a mismatch it shows `diff -u` and, for what a
 # diff hides (a carriage return, a NUL byte, a missing last newline), the
 # first differing byte by `cmp -b`, where those tools exist.
@@ -10,7 +12,10 @@ execute_process(COMMAND ${COMMAND}
   OUTPUT_FILE "${ACTUAL}"
   ERROR_VARIABLE errors
   RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
+if(NOT DEFINED STATUS)
+  set(STATUS 0)
+endif()
+if(NOT status EQUAL STATUS)
   message(FATAL_ERROR "${COMMAND} exited with status ${status}\n${errors}")
 endif()
 if(NOT errors STREQUAL "")

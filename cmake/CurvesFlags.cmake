@@ -29,7 +29,6 @@ set(CMAKE_REQUIRED_QUIET ON)
 set(CMAKE_REQUIRED_FLAGS "-fno-unsafe-math-optimizations -Werror")
 check_cxx_source_compiles("int main() {}" CURVES_NO_UNSAFE_MATH_QUIETLY)
 unset(CMAKE_REQUIRED_FLAGS)
-unset(CMAKE_REQUIRED_QUIET)
 if(CURVES_NO_UNSAFE_MATH_QUIETLY)
   set(no_unsafe_math -fno-unsafe-math-optimizations)
 else()
@@ -76,7 +75,6 @@ endif()
 # A unit that evaluates in extended precision (FLT_EVAL_METHOD not 0) needs
 # the start file that sets its rounding precision to double
 # (cmake/round_to_double.cpp), where the C library can set it.
-set(CMAKE_REQUIRED_QUIET ON)
 check_cxx_source_compiles("#include <cfloat>\n#if FLT_EVAL_METHOD != 0\n#error\n#endif\nint main() {}"
   CURVES_EVALUATES_IN_DOUBLE)
 unset(CMAKE_REQUIRED_FLAGS)

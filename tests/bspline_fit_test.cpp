@@ -226,6 +226,23 @@ TEST(SolveTridiagonal, SolvesAnyFactorisedSystem)
     }
 }
 
+// The factorisation tests no pivot: a pivot that comes out exactly zero
+// (0.5 - (1.5 / 3) * 1) is divided by like any other, and the multiplier
+// below it is infinite, where a tested solve would have stopped.
+TEST(FactorTridiagonal, TestsNoPivot)
+{
+    const int m = 3;
+    const double lower[m + 1] = {0.0, 1.5, 2.25, -0.6};
+    const double diag[m + 1] = {3.0, 0.5, 1.75, 2.5};
+    const double upper[m + 1] = {1.0, 0.8, -1.3, 0.0};
+    double pivot[m + 1];
+    double mult[m + 1];
+    factor_tridiagonal(lower, diag, upper, m, pivot, mult);
+    EXPECT_SAME_DOUBLE(pivot[1], 0.0);
+    EXPECT_TRUE(std::isinf(mult[2]) && mult[2] > 0.0) << curves_test::describe_double(mult[2]);
+    EXPECT_TRUE(std::isinf(pivot[2]) && pivot[2] < 0.0) << curves_test::describe_double(pivot[2]);
+}
+
 // ---------------------------------------------------------------------------
 // Every stage, to the bit: the example's documented doubles (whose
 // diagonals, pivots, control points and curve point lie a unit or two in
