@@ -57,6 +57,6 @@ int main()
                 drop_zero_sign(ry), drop_zero_sign(rz));
     const bool written = report_written("bspline_eval");
     const double point[3] = {rx, ry, rz};
-    const bool finite = report_finite("bspline_eval", "r(u*)", point, 3);
+    const bool finite = report_finite("bspline_eval", "r(u*)", -1, point, 3);
     return written && finite ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -101,12 +101,10 @@ int main()
     const bool written = report_written("bspline_fit");
     bool finite = true;
     for (int i = 0; i < n && finite; ++i) {
-        char name[16];
-        std::snprintf(name, sizeof name, "d[%d]", i);
-        const double point[3] = {dx[i], dy[i], dz[i]};
-        finite = report_finite("bspline_fit", name, point, 3);
+        const double d[3] = {dx[i], dy[i], dz[i]};
+        finite = report_finite("bspline_fit", "d", i, d, 3);
     }
-    const double point[3] = {rx, ry, rz};
-    finite = finite && report_finite("bspline_fit", "r(u*)", point, 3);
+    const double r[3] = {rx, ry, rz};
+    finite = finite && report_finite("bspline_fit", "r(u*)", -1, r, 3);
     return written && finite ? EXIT_SUCCESS : EXIT_FAILURE;
 }
