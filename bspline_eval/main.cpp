@@ -35,6 +35,11 @@ int main()
         t[i] = example::knots[i];
     }
 
+    // Data that give no curve stop here, before a line of the report.
+    if (!bspline_eval_rules::data_meet_rules(x, y, z, n, t)) {
+        return EXIT_FAILURE;
+    }
+
     std::printf("[Given]\n\n");
     for (int i = 0; i < n; ++i) {
         std::printf("d[%d] = (%lf, %lf, %lf)\n", i, drop_zero_sign(x[i]), drop_zero_sign(y[i]),
