@@ -48,8 +48,8 @@ inline bool data_meet_rules(const double* x, const double* y, const double* z, i
 {
     for (int i = 0; i < n; ++i) {
         if (!is_finite(x[i]) || !is_finite(y[i]) || !is_finite(z[i])) {
-            return refuse("control_x, control_y, control_z", "every coordinate must be finite",
-                          "d", i);
+            return refuse("control_x, control_y, control_z", "every coordinate must be finite", "d",
+                          i);
         }
     }
     for (int i = 0; i < n + 4; ++i) {

@@ -78,8 +78,7 @@ inline bool data_meet_rules(const double* vx, const double* vy, const double* vz
     const char* const positive = "every chord and knot interval must be positive and finite";
     for (int k = 1; k < point_count; ++k) {
         // The arguments in build_knots' order: the point, then the one before.
-        const double chord =
-            point_distance(vx[k + 1], vy[k + 1], vz[k + 1], vx[k], vy[k], vz[k]);
+        const double chord = point_distance(vx[k + 1], vy[k + 1], vz[k + 1], vx[k], vy[k], vz[k]);
         if (!(chord > 0.0) || !is_finite(chord)) {
             return refuse_point(positive, k);
         }
