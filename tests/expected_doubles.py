@@ -25,8 +25,10 @@ types that the hand-written tests/expected_types.hpp declares; the CTest test
 expected_doubles.up_to_date runs the check, so that a stale or hand-edited
 expected double fails the suite. Both also check what docs/methods.md and
 the manual pages quote of the examples (the doubles in its prose, the exact
-basis values, the worked triangles, matrices, pivots and condition numbers)
-against the evaluation here,
+basis values, the worked triangles, matrices, elimination steps, pivots and
+condition numbers) and of the other data they answer users' questions with
+(a parameter outside [0, 1], knots that are not clamped, five data points, a
+tiny knot interval, a chord that underflows) against the evaluation here,
 whose example rows the unit tests tie to the programs. Standard library
 only.
 """
@@ -1192,6 +1194,40 @@ def user_question_claims():
     ]
 
 
+def manual_page_claims():
+    """What the manual pages quote of the programs on data other than the
+    examples, as the evaluation here gives it (the pages' minus signs read
+    as "-")."""
+    point = lambda p: "(" + ", ".join(shown(c) for c in p) + ")"
+    t, s = OUTSIDE_PARAMETERS
+    knots, u = SUBNORMAL_INTERVAL_KNOTS, 0.5
+    assert all(math.isnan(c) for c in bspline_curve_point(EVAL_X, EVAL_Y, EVAL_Z, u, knots))
+    uniform = [exact_bspline_basis(i, 4, Fraction(UNIFORM_KNOTS[3]), [Fraction(k) for k in UNIFORM_KNOTS])
+               for i in range(6)]
+    assert uniform == [Fraction(1, 6), Fraction(4, 6), Fraction(1, 6), 0, 0, 0]
+    v = [(0.0, 0.0, 0.0)] + FIVE_POINTS + [(0.0, 0.0, 0.0)]
+    five = build_knots(v, len(v) - 1)
+    intervals = [five[j + 4] - five[j + 3] for j in range(len(FIVE_POINTS) - 1)]
+    chords = [point_distance(*FIVE_POINTS[k], *FIVE_POINTS[k + 1]) for k in range(4)]
+    last = len(FIVE_POINTS) + 2
+    return {
+        "man/bezier_bernstein.1": [f"at t = {shown(t)} the built-in control points give the point "
+                                   f"{point(bernstein_point(POLYGON, t))}."],
+        "man/bezier_casteljau.1": [f"at t = {shown(s)} the built-in control points give the point "
+                                   f"{point(casteljau(CASTELJAU_POLYGON, s)[2])}."],
+        "man/bspline_eval.1": [
+            "over the knots " + ", ".join(repr(k) if 0 < k < 1e-300 else shown(k) for k in knots)
+            + f" at u* = {shown(u)} every coordinate of the point is not a number",
+            f"over the knots {shown(UNIFORM_KNOTS[0])}, {shown(UNIFORM_KNOTS[1])}, ..., "
+            f"{shown(UNIFORM_KNOTS[-1])} it starts at (d[0] + 4*d[1] + d[2])/6."],
+        "man/bspline_fit.1": [
+            "Five data points with the chords " + ", ".join(shown(c) for c in chords[:-1])
+            + f" and {shown(chords[-1])}, for instance, have the intervals "
+            + ", ".join(shown(h) for h in intervals) + f" and the last knot u[{last}] = "
+            f"{shown(five[last])}, so t[1] = {shown(intervals[-1])}*D."],
+    }
+
+
 def worked_example_claims():
     return (cost_claims() + casteljau_claims() + bezier_fit_claims() + elimination_step_claims()
             + linear_precision_claims() + cox_de_boor_claims() + bspline_fit_claims()
@@ -1260,6 +1296,8 @@ def methods_claims():
             f"the Bernstein sum lies {ulps[0]} unit in the last place above it in x and "
             f"{ulps[1]} in y."],
     }
+    for page, page_claims in manual_page_claims().items():
+        pages.setdefault(page, []).extend(page_claims)
     return claims, pages
 
 
