@@ -111,6 +111,20 @@ def rendered_section(page, name):
     return collapse_blanks(shown)
 
 
+# The endings of the file names that a document writes in backticks, which
+# are not test names though they hold a dot.
+FILE_ENDINGS = {"hpp", "cpp", "txt", "md", "json", "py", "sh", "deb", "svg", "mjs", "cmake", "1"}
+
+
+def test_names(text):
+    """The names in backticks of text that read as a test's name, a CTest
+    test (`install.files_as_documented`, `<program>.refuses.<case>`) or a
+    GoogleTest case (`Suite.Case`): words joined by dots, the last not a
+    file's ending."""
+    names = re.findall(r"`([A-Za-z_<>*]+(?:\.[A-Za-z_<>*-]+)+)`", text)
+    return [name for name in names if name.rsplit(".", 1)[1] not in FILE_ENDINGS]
+
+
 def collapse_blanks(text):
     """text with each run of tabs or spaces as one space."""
     return re.sub(r"[ \t]+", " ", text)
@@ -199,6 +213,13 @@ class DocumentedReports(Check):
                     f"{document}: Your own data shows another text than {name}\n"
                     + differences(expected, shown or "", name, str(document))
                 )
+
+    def test_readme_names_no_test(self):
+        """The README speaks to users: it names no test (which test holds
+        a sentence of it is the business of docs/development.md)."""
+        document = self.source("README.md")
+        named = test_names(read(document))
+        self.assertEqual(named, [], f"{document} names these tests")
 
     def test_man_report(self):
         """The manual page, rendered, shows the report in its OUTPUT
@@ -580,6 +601,18 @@ class ReadingTheDocuments(unittest.TestCase):
         self.assertEqual(markdown_section(document, "## One"), "x\n### Sub\ny\n")
         self.assertEqual(markdown_section(document, "## Two"), "z\n\n")
         self.assertIsNone(markdown_section(document, "## Three"))
+
+    def test_test_names_but_not_file_names(self):
+        text = (
+            "The test `install.files_as_documented` and `<program>.refuses.<case>`, "
+            "`BernsteinExample.PointsAreExact`; not `example.hpp`, `install_manifest.txt`, "
+            "`man/bspline_fit.1`, `.exe` or `ctest --test-dir build/mine`."
+        )
+        self.assertEqual(
+            test_names(text),
+            ["install.files_as_documented", "<program>.refuses.<case>",
+             "BernsteinExample.PointsAreExact"],
+        )
 
     def test_debian_releases_by_codename_or_as_unstable(self):
         self.assertEqual(
