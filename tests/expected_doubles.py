@@ -1115,8 +1115,8 @@ def linear_precision_claims():
     third = Fraction(1, 3)
     assert all(sum(Fraction(j, 3) * bernstein(j, Fraction(i, 3)) for j in range(4)) == Fraction(i, 3)
                for i in range(4))
-    terms = [f"({fraction_text(Fraction(j, 3))})·({fraction_text(bernstein(j, third))})"
-             for j in range(1, 4)]
+    grouped = lambda q: fraction_text(q) if Fraction(q).denominator == 1 else f"({fraction_text(q)})"
+    terms = [f"{grouped(Fraction(j, 3))}·{grouped(bernstein(j, third))}" for j in range(1, 4)]
     return [f"at t = 1/3, for instance, {' + '.join(terms)} = "
             f"{fraction_text(sum(Fraction(j, 3) * bernstein(j, third) for j in range(4)))}"]
 
