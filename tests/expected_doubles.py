@@ -1063,6 +1063,19 @@ def elimination_step_claims():
     ]
 
 
+def end_derivative_claims():
+    """N(0, 4, u) = ((u[4] − u)/Δ(0))³ on the first interval of clamped
+    knots, at its midpoint, exactly."""
+    knots = [Fraction(k) for k in EVAL_KNOTS]
+    first = knots[4] - knots[3]
+    u = knots[3] + first / 2
+    value = exact_bspline_basis(0, 4, u, knots)
+    assert value == ((knots[4] - u) / first) ** 3
+    return [f"here Δ(0) = {fraction_text(first)}, and at u = {fraction_text(u)} the recursion gives "
+            f"N(0, 4, {fraction_text(u)}) = {fraction_text(value)} = "
+            f"(({fraction_text(knots[4])} − {fraction_text(u)})/{fraction_text(first)})³"]
+
+
 def tridiagonal_step_claims():
     """bspline_fit's elimination row by row, exactly: multiplier, pivot,
     forward value and control point, for x and y."""
@@ -1231,6 +1244,7 @@ def manual_page_claims():
 def worked_example_claims():
     return (cost_claims() + casteljau_claims() + bezier_fit_claims() + elimination_step_claims()
             + linear_precision_claims() + cox_de_boor_claims() + bspline_fit_claims()
+            + end_derivative_claims()
             + tridiagonal_step_claims() + refused_data_claims() + user_question_claims())
 
 
