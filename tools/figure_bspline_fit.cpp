@@ -65,8 +65,7 @@ std::vector<FigureFile> draw_figures()
     figure.arrow(end, given_tip, given_stroke);
     figure.arrow(start, start_tip, derivative_stroke);
     figure.arrow(end, end_tip, derivative_stroke);
-    figure.label(start_tip,
-                 "r′(" + six_digits(knots[3]) + ") = T0 / " + six_digits(first_interval),
+    figure.label(start_tip, "r′(" + six_digits(knots[3]) + ") = T0 / " + six_digits(first_interval),
                  {-4, 20, Anchor::start}, colour);
     figure.label(end_tip, "r′(" + six_digits(knots[n]) + ") = T1 / " + six_digits(last_interval),
                  {-10, -6, Anchor::end}, colour);
