@@ -25,8 +25,10 @@ types that the hand-written tests/expected_types.hpp declares; the CTest test
 expected_doubles.up_to_date runs the check, so that a stale or hand-edited
 expected double fails the suite. Both also check what docs/methods.md and
 the manual pages quote of the examples (the doubles in its prose, the exact
-basis values, the worked triangles, matrices, pivots and condition numbers)
-against the evaluation here,
+basis values, the worked triangles, matrices, elimination steps, pivots and
+condition numbers) and of the other data they answer users' questions with
+(a parameter outside [0, 1], knots that are not clamped, five data points, a
+tiny knot interval, a chord that underflows) against the evaluation here,
 whose example rows the unit tests tie to the programs. Standard library
 only.
 """
@@ -993,9 +995,257 @@ def bspline_fit_claims():
     ]
 
 
+def power_of_two_text(q):
+    """An exact power of two as the chapter writes it: 2⁻⁵⁰."""
+    q = Fraction(q)
+    assert q > 0 and q.numerator == 1 and q.denominator & (q.denominator - 1) == 0, q
+    return "2" + superscript(-(q.denominator.bit_length() - 1))
+
+
+def above_text(v, whole):
+    """A double just above a whole number as the chapter writes it: 5 + 2⁻⁵⁰."""
+    excess = Fraction(v) - Fraction(whole)
+    return double_text(whole) if excess == 0 else f"{double_text(whole)} + {power_of_two_text(excess)}"
+
+
+def elimination_step_claims():
+    """bezier_fit's forward elimination step by step: the multipliers and
+    the rows after steps 0 and 1, where 5 + 2⁻⁵⁰ comes from, and why the
+    back substitution gives x1 = 2 exactly."""
+    system = [example_header_values("bezier_fit", "system")[5 * i:5 * i + 5] for i in range(4)]
+    a, rhs = [row[:4] for row in system], [row[4] for row in system]
+    rows, multipliers = [], []
+    for k in range(2):
+        multipliers.append([a[i][k] for i in range(k + 1, 4)])
+        eliminate_step(a, rhs, 4, k)
+        rows += [(str(k), str(i), *(double_text(x) for x in a[i]), double_text(rhs[i]))
+                 for i in range(k, 4)]
+    table = table_text(["after step", "row", "A(row, 0)", "A(row, 1)", "A(row, 2)", "A(row, 3)", "X"],
+                       rows)
+    # The hypothesis of de Boor and Pinkus: the computed factors are
+    # non-negative (the multipliers, and the rows as the steps leave them).
+    assert all(f >= 0 for step in multipliers for f in step)
+    assert all(x >= 0 for row in a for x in row)
+    # Entry 1 of the right-hand side: fl(20/9) / fl(4/9), rounded once.
+    twenty, four = Fraction(system[1][4]), Fraction(system[1][1])
+    up, down = twenty - Fraction(20, 9), Fraction(4, 9) - four
+    assert up > 0 and down > 0
+    quotient = twenty / four
+    excess = (quotient - 5) / Fraction(2) ** -50
+    assert Fraction(1, 2) < excess < 1 and rhs[1] == 5 + 2.0 ** -50
+    # (20 + 2⁻⁵⁰)/(4 − 2⁻⁵²) − 5 = (9/16)·2⁻⁵⁰/(1 − 2⁻⁵⁴)
+    scaled = excess * (1 - Fraction(2) ** -54)
+    # Back substitution of row 1 in the code's order: column 3, then 2.
+    forward = [list(r) for r in a], list(rhs)
+    assert forward_eliminate(*forward, 4, 2)
+    x2, x3 = forward[1][2], forward[1][3]
+    x2 = x2 - forward[0][2][3] * x3
+    product = forward[0][1][3] * x3
+    after_three = rhs[1] - product
+    half = forward[0][1][2] * x2
+    x1 = after_three - half
+    assert forward[0][1][2] == 0.5 and x1 == 2.0
+    assert Fraction(after_three) == Fraction(rhs[1]) - Fraction(product)
+    assert Fraction(half) == Fraction(1, 2) * Fraction(x2)
+    return [
+        "the multipliers are, at step 0, " + ", ".join(double_text(f) for f in multipliers[0])
+        + " (rows 1, 2, 3), and at step 1, " + ", ".join(double_text(f) for f in multipliers[1])
+        + " (rows 2, 3)",
+        table,
+        f"fl(20/9) = 20/9 + ({fraction_text(up / Fraction(2) ** -50)})·2⁻⁵⁰ and "
+        f"fl(4/9) = 4/9 − ({fraction_text(down / Fraction(2) ** -52)})·2⁻⁵², so their exact "
+        f"quotient is (20 + 2⁻⁵⁰)/(4 − 2⁻⁵²) = 5 + ({fraction_text(scaled)})·2⁻⁵⁰/(1 − 2⁻⁵⁴), "
+        f"more than half of ulp(5) = 2⁻⁵⁰ above 5, and rounds to {above_text(rhs[1], 5)}",
+        f"fl(1/12)·6 rounds to {double_text(product)}, so that entry 1 becomes "
+        f"{above_text(after_three, 4.5)}; then 0.5·x2 = {above_text(half, 2.5)} "
+        f"exactly, and ({above_text(after_three, 4.5)}) − ({above_text(half, 2.5)}) "
+        f"= {double_text(x1)}",
+    ]
+
+
+def end_derivative_claims():
+    """N(0, 4, u) = ((u[4] − u)/Δ(0))³ on the first interval of clamped
+    knots, at its midpoint, exactly."""
+    knots = [Fraction(k) for k in EVAL_KNOTS]
+    first = knots[4] - knots[3]
+    u = knots[3] + first / 2
+    value = exact_bspline_basis(0, 4, u, knots)
+    assert value == ((knots[4] - u) / first) ** 3
+    return [f"here Δ(0) = {fraction_text(first)}, and at u = {fraction_text(u)} the recursion gives "
+            f"N(0, 4, {fraction_text(u)}) = {fraction_text(value)} = "
+            f"(({fraction_text(knots[4])} − {fraction_text(u)})/{fraction_text(first)})³"]
+
+
+def tridiagonal_step_claims():
+    """bspline_fit's elimination row by row, exactly: multiplier, pivot,
+    forward value and control point, for x and y."""
+    name, points, start, end, _ = FIT_CASES[0]
+    m = 5
+    lower, diag, upper = setup_tridiagonal(EVAL_KNOTS, m)
+    pivot, mult = factor_tridiagonal(lower, diag, upper, m)
+    exact_knots = [Fraction(k) for k in EVAL_KNOTS]
+    lo, di, up = [Fraction(0)] * 6, [Fraction(0)] * 6, [Fraction(0)] * 6
+    di[0], lo[1], di[1] = Fraction(1), Fraction(-3), Fraction(3)
+    di[4], up[4], di[5] = Fraction(-3), Fraction(3), Fraction(1)
+    for i in range(2, m - 1):
+        h0, h1, h2, h3 = (exact_knots[i + j + 1] - exact_knots[i + j] for j in range(4))
+        s = h1 + h2
+        lo[i], di[i] = h2 * h2 / (h0 + s) / s, ((h0 + h1) * h2 / (h0 + s) + (h2 + h3) * h1 / (s + h3)) / s
+        up[i] = h1 * h1 / (s + h3) / s
+    assert all(abs(float(q) - v) <= math.ulp(float(q)) for q, v in zip(lo + di + up, lower + diag + upper))
+    ex_pivot, ex_mult = [di[0]] + [Fraction(0)] * m, [Fraction(0)] * (m + 1)
+    for i in range(1, m + 1):
+        ex_mult[i] = lo[i] / ex_pivot[i - 1]
+        ex_pivot[i] = di[i] - ex_mult[i] * up[i - 1]
+    assert all(abs(float(q) - v) <= 2 * math.ulp(float(q)) for q, v in zip(ex_pivot, pivot))
+    columns = []
+    for c in range(2):
+        rows = [p[c] for p in [points[0], start, points[1], points[2], end, points[3]]]
+        w = [Fraction(rows[0])]
+        for i in range(1, m + 1):
+            w.append(Fraction(rows[i]) - ex_mult[i] * w[i - 1])
+        d = [Fraction(0)] * (m + 1)
+        d[m] = w[m] / ex_pivot[m]
+        for i in range(m - 1, -1, -1):
+            d[i] = (w[i] - up[i] * d[i + 1]) / ex_pivot[i]
+        v = [point[c] for point in [start] + points + [end]]
+        computed = solve_tridiagonal(pivot, mult, upper, m, v)
+        assert all(abs(float(q) - x) <= 4 * math.ulp(float(q)) for q, x in zip(d, computed))
+        columns.append((w, d))
+    table = table_text(["row i", "multiplier", "pivot", "w(i) of x", "w(i) of y", "d[i].x", "d[i].y"],
+                       [(str(i), "" if i == 0 else ("−0" if i == m else fraction_text(ex_mult[i])),
+                         fraction_text(ex_pivot[i]), fraction_text(columns[0][0][i]),
+                         fraction_text(columns[1][0][i]), fraction_text(columns[0][1][i]),
+                         fraction_text(columns[1][1][i])) for i in range(m + 1)])
+    return [table]
+
+
+def linear_precision_claims():
+    """Σ (j/3)·Bj(t) = t, exactly, at the parameters of bezier_fit."""
+    def bernstein(j, t):
+        return math.comb(3, j) * t ** j * (1 - t) ** (3 - j)
+
+    third = Fraction(1, 3)
+    assert all(sum(Fraction(j, 3) * bernstein(j, Fraction(i, 3)) for j in range(4)) == Fraction(i, 3)
+               for i in range(4))
+    grouped = lambda q: fraction_text(q) if Fraction(q).denominator == 1 else f"({fraction_text(q)})"
+    terms = [f"{grouped(Fraction(j, 3))}·{grouped(bernstein(j, third))}" for j in range(1, 4)]
+    return [f"at t = 1/3, for instance, {' + '.join(terms)} = "
+            f"{fraction_text(sum(Fraction(j, 3) * bernstein(j, third) for j in range(4)))}"]
+
+
+# Knots with a first interval of the least subnormal, 5e-324: at u = 0.5,
+# inside the domain, (u - u[3]) / 5e-324 overflows.
+SUBNORMAL_INTERVAL_KNOTS = [0.0] * 4 + [5e-324, 1.0, 2.0] + [2.0] * 3
+# Two data points that differ but whose computed chord is 0.
+UNDERFLOWING_CHORD = ((0.0, 0.0, 0.0), (1e-170, 1e-170, 1e-170))
+
+
+def refused_data_claims():
+    """A tiny knot interval that gives NaN, and a chord that underflows."""
+    knots, u = SUBNORMAL_INTERVAL_KNOTS, 0.5
+    quotient = (u - knots[3]) / (knots[4] - knots[3])
+    assert math.isinf(quotient) and math.isnan(bspline_basis(3, 2, u, knots))
+    assert [math.isnan(bspline_basis(i, 4, u, knots)) for i in range(6)] == [True] * 4 + [False] * 2
+    assert knots[4] == 2.0 ** -1074 and Fraction(u) / Fraction(knots[4]) == 2 ** 1073
+    point = bspline_curve_point(EVAL_X, EVAL_Y, EVAL_Z, u, knots)
+    assert all(math.isnan(c) for c in point)
+    p, q = UNDERFLOWING_CHORD
+    assert p != q
+    square = (q[0] - p[0]) * (q[0] - p[0])
+    chord = point_distance(*p, *q)
+    return [
+        "over the knots " + ", ".join("2⁻¹⁰⁷⁴" if 0 < k < 1e-300 else double_text(k) for k in knots)
+        + f" at u* = {double_text(u)}, inside the domain, N(3, 2, u*) takes the left weight "
+        f"({double_text(u)} − 0)/(2⁻¹⁰⁷⁴ − 0) = 2¹⁰⁷³, which overflows to ∞, times "
+        f"N(3, 1, u*) = {double_text(bspline_basis(3, 1, u, knots))}, and ∞·0 is not a number; "
+        "it reaches N(0, 4, u*) to N(3, 4, u*), and every coordinate of the point is not a "
+        "number",
+        f"p[0] = {point_text(p)} and p[1] = ({', '.join(repr(c) for c in q)}) differ, but each "
+        f"squared difference 1e-170·1e-170 rounds to {double_text(square)}, below the least "
+        f"subnormal 2⁻¹⁰⁷⁴, so the computed chord is {double_text(chord)}",
+    ]
+
+
+# The users' questions: the Bezier programs at t outside [0, 1], the
+# evaluator on uniform knots that are not clamped, and the end vector of
+# five data points.
+OUTSIDE_PARAMETERS = (2.0, -0.5)
+UNIFORM_KNOTS = [float(k) for k in range(10)]
+FIVE_POINTS = [(1.5, -2.5, 3.5), (2.5, -0.5, 1.5), (10.5, -4.5, 9.5), (8.5, 5.5, 34.5),
+               (40.5, 21.5, 2.5)]
+
+
+def user_question_claims():
+    bernstein = bernstein_point(POLYGON, OUTSIDE_PARAMETERS[0])
+    casteljau_point = casteljau(CASTELJAU_POLYGON, OUTSIDE_PARAMETERS[1])[2]
+    u = UNIFORM_KNOTS[3]
+    exact_knots = [Fraction(k) for k in UNIFORM_KNOTS]
+    values = [exact_bspline_basis(i, 4, Fraction(u), exact_knots) for i in range(6)]
+    start = [sum(v * Fraction(c) for v, c in zip(values, coordinate))
+             for coordinate in (EVAL_X, EVAL_Y, EVAL_Z)]
+    assert start == [float(c) for c in bspline_curve_point(EVAL_X, EVAL_Y, EVAL_Z, u, UNIFORM_KNOTS)]         or all(abs(float(q) - c) <= math.ulp(c) for q, c in
+               zip(start, bspline_curve_point(EVAL_X, EVAL_Y, EVAL_Z, u, UNIFORM_KNOTS)))
+    v = [(0.0, 0.0, 0.0)] + FIVE_POINTS + [(0.0, 0.0, 0.0)]
+    knots = build_knots(v, len(v) - 1)
+    intervals = [knots[j + 4] - knots[j + 3] for j in range(len(FIVE_POINTS) - 1)]
+    chords = [point_distance(*FIVE_POINTS[k], *FIVE_POINTS[k + 1]) for k in range(4)]
+    last = len(FIVE_POINTS) + 2
+    return [
+        f"`bezier_bernstein` at t = {double_text(OUTSIDE_PARAMETERS[0])} prints "
+        f"r({shown(OUTSIDE_PARAMETERS[0])}) = {point_text(bernstein)}, and `bezier_casteljau` at "
+        f"t = {double_text(OUTSIDE_PARAMETERS[1])} the point {point_text(casteljau_point)}",
+        "over the uniform knots " + ", ".join(double_text(k) for k in UNIFORM_KNOTS)
+        + f" the basis values at u = u[3] = {double_text(u)} are "
+        + ", ".join(fraction_text(q) for q in values)
+        + f", so the curve starts at (d[0] + 4·d[1] + d[2])/6 = {point_text(start, fraction_text)}, "
+        "not at d[0]",
+        "five data points with the chords " + ", ".join(double_text(c) for c in chords)
+        + " have the intervals " + ", ".join(double_text(h) for h in intervals)
+        + f", the last knot u[{last}] = {double_text(knots[last])}, and the curve reaches "
+        f"p[4] with the derivative T1/{double_text(intervals[-1])}",
+    ]
+
+
+def manual_page_claims():
+    """What the manual pages quote of the programs on data other than the
+    examples, as the evaluation here gives it (the pages' minus signs read
+    as "-")."""
+    point = lambda p: "(" + ", ".join(shown(c) for c in p) + ")"
+    t, s = OUTSIDE_PARAMETERS
+    knots, u = SUBNORMAL_INTERVAL_KNOTS, 0.5
+    assert all(math.isnan(c) for c in bspline_curve_point(EVAL_X, EVAL_Y, EVAL_Z, u, knots))
+    uniform = [exact_bspline_basis(i, 4, Fraction(UNIFORM_KNOTS[3]), [Fraction(k) for k in UNIFORM_KNOTS])
+               for i in range(6)]
+    assert uniform == [Fraction(1, 6), Fraction(4, 6), Fraction(1, 6), 0, 0, 0]
+    v = [(0.0, 0.0, 0.0)] + FIVE_POINTS + [(0.0, 0.0, 0.0)]
+    five = build_knots(v, len(v) - 1)
+    intervals = [five[j + 4] - five[j + 3] for j in range(len(FIVE_POINTS) - 1)]
+    chords = [point_distance(*FIVE_POINTS[k], *FIVE_POINTS[k + 1]) for k in range(4)]
+    last = len(FIVE_POINTS) + 2
+    return {
+        "man/bezier_bernstein.1": [f"at t = {shown(t)} the built-in control points give the point "
+                                   f"{point(bernstein_point(POLYGON, t))}."],
+        "man/bezier_casteljau.1": [f"at t = {shown(s)} the built-in control points give the point "
+                                   f"{point(casteljau(CASTELJAU_POLYGON, s)[2])}."],
+        "man/bspline_eval.1": [
+            "over the knots " + ", ".join(repr(k) if 0 < k < 1e-300 else shown(k) for k in knots)
+            + f" at u* = {shown(u)} every coordinate of the point is not a number",
+            f"over the knots {shown(UNIFORM_KNOTS[0])}, {shown(UNIFORM_KNOTS[1])}, ..., "
+            f"{shown(UNIFORM_KNOTS[-1])} it starts at (d[0] + 4*d[1] + d[2])/6."],
+        "man/bspline_fit.1": [
+            "Five data points with the chords " + ", ".join(shown(c) for c in chords[:-1])
+            + f" and {shown(chords[-1])}, for instance, have the intervals "
+            + ", ".join(shown(h) for h in intervals) + f" and the last knot u[{last}] = "
+            f"{shown(five[last])}, so t[1] = {shown(intervals[-1])}*D."],
+    }
+
+
 def worked_example_claims():
-    return (cost_claims() + casteljau_claims() + bezier_fit_claims() + cox_de_boor_claims()
-            + bspline_fit_claims())
+    return (cost_claims() + casteljau_claims() + bezier_fit_claims() + elimination_step_claims()
+            + linear_precision_claims() + cox_de_boor_claims() + bspline_fit_claims()
+            + end_derivative_claims()
+            + tridiagonal_step_claims() + refused_data_claims() + user_question_claims())
 
 
 def methods_claims():
@@ -1044,8 +1294,12 @@ def methods_claims():
     basis = bspline_basis(3, 4, 2.0, EVAL_KNOTS)
     nearest = "the basis value" if basis == float(Fraction(5, 9)) else "β3"
     assert float(Fraction(5, 9)) in (basis, diag[3])
-    claims.append(f"row 3's β3 is {diag[3]:.17g}, while `bspline_basis(3, 4, 2.0, knots)` gives "
-                  f"{basis:.17g}; {nearest} is fl(5/9), the double nearest 5/9.")
+    other, other_value = ("β3", diag[3]) if nearest == "the basis value" else ("the basis value", basis)
+    nearest_value = float(Fraction(5, 9))
+    apart = round((Fraction(other_value) - Fraction(nearest_value)) / Fraction(math.ulp(nearest_value)))
+    claims.append(f"row 3's β3 is {double_text(diag[3])}, while `bspline_basis(3, 4, 2.0, knots)` "
+                  f"gives {double_text(basis)}; {nearest} is fl(5/9), the double nearest 5/9, and "
+                  f"{other} lies {abs(apart)} ulp {'below' if apart < 0 else 'above'} it.")
 
     claims += worked_example_claims()
     # The manual pages quote the two Bezier points and the rounding too.
@@ -1056,6 +1310,8 @@ def methods_claims():
             f"the Bernstein sum lies {ulps[0]} unit in the last place above it in x and "
             f"{ulps[1]} in y."],
     }
+    for page, page_claims in manual_page_claims().items():
+        pages.setdefault(page, []).extend(page_claims)
     return claims, pages
 
 

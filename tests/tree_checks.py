@@ -111,6 +111,33 @@ def rendered_section(page, name):
     return collapse_blanks(shown)
 
 
+# The endings of the file names that a document writes in backticks, which
+# are not test names though they hold a dot.
+FILE_ENDINGS = {"hpp", "cpp", "txt", "md", "json", "py", "sh", "deb", "svg", "mjs", "cmake", "1"}
+
+
+def test_names(text):
+    """The names in backticks of text that read as a test's name, a CTest
+    test (`install.files_as_documented`, `<program>.refuses.<case>`) or a
+    GoogleTest case (`Suite.Case`): words joined by dots, the last not a
+    file's ending."""
+    names = re.findall(r"`([A-Za-z_<>*]+(?:\.[A-Za-z_<>*-]+)+)`", text)
+    return [name for name in names if name.rsplit(".", 1)[1] not in FILE_ENDINGS]
+
+
+def report_names(report):
+    """The names that a report gives its values: each line's text before
+    " = ", an index written as i (b0 as bi, d[3] as d[i]) and an argument
+    left out (r(0.4) as r), sorted, each once."""
+    names = set()
+    for line in report.splitlines():
+        name, equals, _ = line.partition(" = ")
+        if equals:
+            name = re.sub(r"\([^)]*\)$", "", name)
+            names.add(re.sub(r"\[[0-9]+\]", "[i]", re.sub(r"(?<=[a-z])[0-9]+$", "i", name)))
+    return sorted(names)
+
+
 def collapse_blanks(text):
     """text with each run of tabs or spaces as one space."""
     return re.sub(r"[ \t]+", " ", text)
@@ -199,6 +226,32 @@ class DocumentedReports(Check):
                     f"{document}: Your own data shows another text than {name}\n"
                     + differences(expected, shown or "", name, str(document))
                 )
+
+    # The names that the section Notation of docs/methods.md says each
+    # report prints (Names): bezier_casteljau and bezier_fit print none.
+    REPORT_NAMES = {
+        "bezier_bernstein": ["bi", "r", "t"],
+        "bezier_casteljau": [],
+        "bezier_fit": [],
+        "bspline_eval": ["d[i]", "r", "u*", "u[i]"],
+        "bspline_fit": ["d[i]", "p[i]", "r", "t[i]", "u*"],
+    }
+
+    def test_report_names_as_the_methods_say(self):
+        """Each golden report names its values as the methods' Notation
+        says: b0 to b3 and t; no name; no name; d[i], u[i] and u*; p[i],
+        t[0], t[1], d[i] and u* (and the point r)."""
+        for program, expected in self.REPORT_NAMES.items():
+            with self.subTest(program=program):
+                golden = read(self.source("tests", "golden", f"{program}.txt"))
+                self.assertEqual(report_names(golden), expected)
+
+    def test_readme_names_no_test(self):
+        """The README speaks to users: it names no test (which test holds
+        a sentence of it is the business of docs/development.md)."""
+        document = self.source("README.md")
+        named = test_names(read(document))
+        self.assertEqual(named, [], f"{document} names these tests")
 
     def test_man_report(self):
         """The manual page, rendered, shows the report in its OUTPUT
@@ -580,6 +633,23 @@ class ReadingTheDocuments(unittest.TestCase):
         self.assertEqual(markdown_section(document, "## One"), "x\n### Sub\ny\n")
         self.assertEqual(markdown_section(document, "## Two"), "z\n\n")
         self.assertIsNone(markdown_section(document, "## Three"))
+
+    def test_report_names_with_indices_as_i(self):
+        report = "b0 = ( 0 , 1 )\nt = 0.4\n\nr(0.4) = ( 1 , 2 )\nd[12] = (1)\n1\t0\n"
+        self.assertEqual(report_names(report), ["bi", "d[i]", "r", "t"])
+        self.assertEqual(report_names("2.6880\t0.9280\t0.0000\n"), [])
+
+    def test_test_names_but_not_file_names(self):
+        text = (
+            "The test `install.files_as_documented` and `<program>.refuses.<case>`, "
+            "`BernsteinExample.PointsAreExact`; not `example.hpp`, `install_manifest.txt`, "
+            "`man/bspline_fit.1`, `.exe` or `ctest --test-dir build/mine`."
+        )
+        self.assertEqual(
+            test_names(text),
+            ["install.files_as_documented", "<program>.refuses.<case>",
+             "BernsteinExample.PointsAreExact"],
+        )
 
     def test_debian_releases_by_codename_or_as_unstable(self):
         self.assertEqual(

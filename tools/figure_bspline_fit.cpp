@@ -12,7 +12,7 @@ std::vector<FigureFile> draw_figures()
     namespace example = bspline_fit_example;
     const int point_count = example::point_count;
     const int n = example::control_point_count;
-    // Per coordinate: t[0], the data points, t[1].
+    // Per coordinate: T0, the data points, T1.
     double values[3][n];
     for (int c = 0; c < 3; ++c) {
         values[c][0] = example::start_tangent[c];
@@ -33,7 +33,7 @@ std::vector<FigureFile> draw_figures()
     const std::vector<Point2> polygon = points_of(dx, dy, n);
     const std::vector<Point2> data = points_of(values[0] + 1, values[1] + 1, point_count);
 
-    Figure figure("Cubic B-spline through p[0] … p[3] with end vectors t[0], t[1]",
+    Figure figure("Cubic B-spline through p[0] … p[3] with end vectors T0, T1",
                   {-2.6, 5.8, -0.8, 7.6}, 480, true);
     figure.axes(1, 1, "x", "y");
     // The evaluator's domain is half open: the curve is drawn up to its
@@ -43,12 +43,13 @@ std::vector<FigureFile> draw_figures()
     figure.polyline(curve, curve_stroke);
     figure.polyline(polygon, polygon_stroke);
 
-    // The end rows 3 (d[1] - d[0]) = t[0] and 3 (d[5] - d[4]) = t[1] carry
-    // no knot interval, so the curve's derivative at each end is the end
-    // vector divided by the end's knot interval. Both derivatives start at
-    // their data point. The given t[1] starts at p[3] too: it is parallel to
-    // the derivative there, so it is drawn first, dashed, and shows beyond
-    // the derivative's head where the last interval is longer than 1.
+    // The end rows 3 (d[1] - d[0]) = T0 and 3 (d[5] - d[4]) = T1 (the
+    // report's t[0] and t[1]) carry no knot interval, so the curve's
+    // derivative at each end is the end vector divided by the end's knot
+    // interval. Both derivatives start at their data point. The given T1
+    // starts at p[3] too, on the line of the derivative there: it is drawn
+    // first, dashed, under the derivative, and shows beyond the derivative's
+    // head where the last interval is longer than 1.
     const std::string colour = palette[4];
     const Stroke derivative_stroke = {colour, 2.0, ""};
     const Stroke given_stroke = {colour, 1.4, "5 3"};
@@ -64,12 +65,11 @@ std::vector<FigureFile> draw_figures()
     figure.arrow(end, given_tip, given_stroke);
     figure.arrow(start, start_tip, derivative_stroke);
     figure.arrow(end, end_tip, derivative_stroke);
-    figure.label(start_tip,
-                 "r′(" + six_digits(knots[3]) + ") = t[0] / " + six_digits(first_interval),
+    figure.label(start_tip, "r′(" + six_digits(knots[3]) + ") = T0 / " + six_digits(first_interval),
                  {-4, 20, Anchor::start}, colour);
-    figure.label(end_tip, "r′(" + six_digits(knots[n]) + ") = t[1] / " + six_digits(last_interval),
+    figure.label(end_tip, "r′(" + six_digits(knots[n]) + ") = T1 / " + six_digits(last_interval),
                  {-10, -6, Anchor::end}, colour);
-    figure.label(given_tip, "t[1]", {10, 10, Anchor::start}, colour);
+    figure.label(given_tip, "T1", {10, 10, Anchor::start}, colour);
 
     // Control points as rings, data points as dots inside them where the two
     // coincide (d[0] = p[0], d[5] = p[3]), each point named once.
@@ -102,7 +102,7 @@ std::vector<FigureFile> draw_figures()
     figure.legend_dot("control points d[0] … d[5]", "white", polygon_colour);
     figure.legend_dot("data points p[0] … p[3]", ink_colour, "white");
     figure.legend_line("derivative r′ at the ends", derivative_stroke);
-    figure.legend_line("end vector t[1] as given", given_stroke);
+    figure.legend_line("end vector T1 as given", given_stroke);
     figure.legend_dot("point at u* = " + six_digits(u), point_colour, "white");
     return {{"bspline_fit", figure.svg()}};
 }
