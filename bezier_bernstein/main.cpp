@@ -35,6 +35,6 @@ int main()
     std::cout << std::endl;
     const bool written = report_written("bezier_bernstein");
     const double point[3] = {r.x, r.y, r.z};
-    const bool finite = report_finite("bezier_bernstein", "r(t)", point, 3);
+    const bool finite = report_finite("bezier_bernstein", "r(t)", -1, point, 3);
     return written && finite ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -34,6 +34,6 @@ int main()
                 drop_zero_sign(r.z));
     const bool written = report_written("bezier_casteljau");
     const double point[3] = {r.x, r.y, r.z};
-    const bool finite = report_finite("bezier_casteljau", "r(t)", point, 3);
+    const bool finite = report_finite("bezier_casteljau", "r(t)", -1, point, 3);
     return written && finite ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -6,7 +6,6 @@
 #include "solver.hpp"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 
 int main()
@@ -27,17 +26,11 @@ int main()
 
     const bool solved = solve_and_report(a, b, n);
     const bool written = report_written("bezier_fit");
-    // The report's rows: the reduced matrix beside the solution.
+    // The report's rows, printed only where the solve succeeded: the reduced
+    // matrix beside the solution.
     bool finite = true;
-    for (std::int32_t i = 0; i < n && solved && finite; ++i) {
-        char name[32];
-        std::snprintf(name, sizeof name, "row %d", static_cast<int>(i));
-        double row[example::order + 1];
-        for (std::int32_t j = 0; j < n; ++j) {
-            row[j] = a.rows[i][j];
-        }
-        row[n] = b.data[i];
-        finite = report_finite("bezier_fit", name, row, n + 1);
+    for (std::int32_t i = 0; solved && i < n && finite; ++i) {
+        finite = report_finite("bezier_fit", "row", i, a.rows[i].get(), n, &b.data[i]);
     }
     return solved && written && finite ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -58,22 +58,55 @@ constexpr bool is_finite(double v)
     return v >= -std::numeric_limits<double>::max() && v <= std::numeric_limits<double>::max();
 }
 
-// Tells whether the count values that the report printed as name are all
-// finite. If not, writes one line "<program>: <name> = (<values>) is not
-// finite" to standard error: constants that pass the checks of the example
-// can still overflow in the computation, and the report shows the result.
-inline bool report_finite(const char* program, const char* name, const double* values, int count)
+// Writes v to standard error as report_finite names it: a finite value as
+// %g writes it; an infinity as "inf" or "-inf", and not a number as "nan",
+// whatever its sign, since the C libraries write these in texts of their own
+// ("-nan", "-nan(ind)", "1.#INF").
+inline void write_value(double v)
 {
-    bool finite = true;
+    if (is_finite(v)) {
+        std::fprintf(stderr, "%g", v);
+    } else if (v > 0.0) {
+        std::fprintf(stderr, "inf");
+    } else if (v < 0.0) {
+        std::fprintf(stderr, "-inf");
+    } else {
+        std::fprintf(stderr, "nan");
+    }
+}
+
+// Tells whether the values that the report printed as one item are all
+// finite: values[0] .. values[count - 1], then *last where last is not null
+// (a row of bezier_fit's matrix and its solution are stored apart). Nothing
+// is formatted while they are. If not, writes one line
+// "<program>: <name>[<index>] = (<values>) is not finite" to standard error,
+// or "<program>: <name> = (...)" where index is negative: constants that
+// pass the rules of the example can still overflow in the computation, and
+// the report shows the result. count >= 1.
+inline bool report_finite(const char* program, const char* name, int index, const double* values,
+                          int count, const double* last = nullptr)
+{
+    bool finite = last == nullptr || is_finite(*last);
     for (int i = 0; i < count; ++i) {
         finite = finite && is_finite(values[i]);
     }
     if (finite) {
         return true;
     }
-    std::fprintf(stderr, "%s: %s = (%g", program, name, values[0]);
-    for (int i = 1; i < count; ++i) {
-        std::fprintf(stderr, ", %g", values[i]);
+    std::fprintf(stderr, "%s: %s", program, name);
+    if (index >= 0) {
+        std::fprintf(stderr, "[%d]", index);
+    }
+    std::fprintf(stderr, " = (");
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) {
+            std::fprintf(stderr, ", ");
+        }
+        write_value(values[i]);
+    }
+    if (last != nullptr) {
+        std::fprintf(stderr, ", ");
+        write_value(*last);
     }
     std::fprintf(stderr, ") is not finite\n");
     return false;

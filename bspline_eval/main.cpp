@@ -35,6 +35,11 @@ int main()
         t[i] = example::knots[i];
     }
 
+    // Data that give no curve stop here, before a line of the report.
+    if (!bspline_eval_rules::data_meet_rules(x, y, z, n, t)) {
+        return EXIT_FAILURE;
+    }
+
     std::printf("[Given]\n\n");
     for (int i = 0; i < n; ++i) {
         std::printf("d[%d] = (%lf, %lf, %lf)\n", i, drop_zero_sign(x[i]), drop_zero_sign(y[i]),
@@ -57,6 +62,6 @@ int main()
                 drop_zero_sign(ry), drop_zero_sign(rz));
     const bool written = report_written("bspline_eval");
     const double point[3] = {rx, ry, rz};
-    const bool finite = report_finite("bspline_eval", "r(u*)", point, 3);
+    const bool finite = report_finite("bspline_eval", "r(u*)", -1, point, 3);
     return written && finite ? EXIT_SUCCESS : EXIT_FAILURE;
 }

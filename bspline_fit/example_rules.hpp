@@ -1,50 +1,31 @@
 #ifndef CURVES_BSPLINE_FIT_EXAMPLE_RULES_HPP
 #define CURVES_BSPLINE_FIT_EXAMPLE_RULES_HPP
 
-// The rules that the constants of example.hpp must meet, checked as the
-// program is compiled: data that break one give no curve, and the build stops
-// with a message that names the program, the constant and the rule. Included
-// after example.hpp, so that it checks the example that the entry point uses
-// (the built-in one, or one of a user's own beside a copy of the entry point).
+// The rules that the constants of example.hpp must meet: data that break one
+// give no curve, and the program stops with a message that names the
+// program, the constant and the rule. Included after example.hpp, so that it
+// checks the example that the entry point uses (the built-in one, or one of
+// a user's own beside a copy of the entry point).
+//
+// The rules of constant cost (the counts, the end vectors, the parameter)
+// are checked as the program is compiled, and the build stops. The rules on
+// the data points, whose cost grows with their number, are checked as the
+// program starts, before it writes a line of the report: a loop over the
+// points in a constant expression stops valid data at the compilers' limits
+// of evaluation, and the chords are square roots, which are no constant
+// expression.
+#include "knots.hpp"
 #include "report.hpp"
 
-#include <cstddef>
+#include <cstdio>
 
 namespace bspline_fit_rules {
 
 namespace example = bspline_fit_example;
 
-// Whether every coordinate of the points is finite.
-template <std::size_t N> constexpr bool all_finite(const double (&points)[N][3])
-{
-    for (std::size_t i = 0; i < N; ++i) {
-        for (std::size_t c = 0; c < 3; ++c) {
-            if (!is_finite(points[i][c])) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
-// Whether two consecutive points are equal: their chord is zero, and the knot
-// intervals divide by the chords (a chord behind of zero is a division by
-// zero; ahead, a zero interval, and then a row of the system 0/0).
-template <std::size_t N> constexpr bool consecutive_equal(const double (&points)[N][3])
-{
-    for (std::size_t i = 1; i < N; ++i) {
-        if (points[i][0] == points[i - 1][0] && points[i][1] == points[i - 1][1] &&
-            points[i][2] == points[i - 1][2]) {
-            return true;
-        }
-    }
-    return false;
-}
-
 static_assert(example::point_count >= 2, "bspline_fit: point_count: must be at least 2");
 static_assert(example::control_point_count == example::point_count + 2,
               "bspline_fit: control_point_count: must be point_count + 2");
-static_assert(all_finite(example::points), "bspline_fit: points: every coordinate must be finite");
 static_assert(is_finite(example::start_tangent[0]) && is_finite(example::start_tangent[1]) &&
                   is_finite(example::start_tangent[2]),
               "bspline_fit: start_tangent: every coordinate must be finite");
@@ -52,8 +33,66 @@ static_assert(is_finite(example::end_tangent[0]) && is_finite(example::end_tange
                   is_finite(example::end_tangent[2]),
               "bspline_fit: end_tangent: every coordinate must be finite");
 static_assert(is_finite(example::parameter), "bspline_fit: parameter: must be finite");
-static_assert(!consecutive_equal(example::points),
-              "bspline_fit: points: no two consecutive data points may be equal");
+
+// Writes "bspline_fit: points: <rule> (p[<k>])" to standard error and
+// returns false.
+inline bool refuse_point(const char* rule, int k)
+{
+    std::fprintf(stderr, "bspline_fit: points: %s (p[%d])\n", rule, k);
+    return false;
+}
+
+// Whether the data points meet the rules, on the value arrays vx, vy, vz as
+// the entry point passes them to interpolate_bspline (m + 1 entries each,
+// the data point p[k] at k + 1); knots has room for m + 5 knots, which
+// build_knots fills. In this order, each over every point:
+//
+// - every coordinate of every point is finite;
+// - no two consecutive points are equal: the knot intervals divide by the
+//   chord between them;
+// - every chord |p[k] - p[k-1]|, as point_distance computes it, is positive
+//   and finite, and so is every knot interval, as build_knots forms it from
+//   the square root of the ratio of two chords: a chord can underflow to 0
+//   from points that differ (p[0] = (0, 0, 0), p[1] = (1e-170, 1e-170,
+//   1e-170)), the ratio can overflow or underflow, and a tiny interval can
+//   vanish in the sum that places the next knot. Such data give no curve:
+//   a division by zero, or a row of the system 0/0.
+//
+// Otherwise writes one line "bspline_fit: points: <rule> (p[<k>])" to
+// standard error, naming the first point that breaks the first rule broken
+// (for a knot interval, the point at its end), and returns false.
+inline bool data_meet_rules(const double* vx, const double* vy, const double* vz, int m,
+                            double* knots)
+{
+    const int point_count = m - 1;
+    for (int k = 0; k < point_count; ++k) {
+        if (!is_finite(vx[k + 1]) || !is_finite(vy[k + 1]) || !is_finite(vz[k + 1])) {
+            return refuse_point("every coordinate must be finite", k);
+        }
+    }
+    for (int k = 1; k < point_count; ++k) {
+        if (vx[k + 1] == vx[k] && vy[k + 1] == vy[k] && vz[k + 1] == vz[k]) {
+            return refuse_point("no two consecutive data points may be equal", k);
+        }
+    }
+    const char* const positive = "every chord and knot interval must be positive and finite";
+    for (int k = 1; k < point_count; ++k) {
+        // The arguments in build_knots' order: the point, then the one before.
+        const double chord =
+            point_distance(vx[k + 1], vy[k + 1], vz[k + 1], vx[k], vy[k], vz[k]);
+        if (!(chord > 0.0) || !is_finite(chord)) {
+            return refuse_point(positive, k);
+        }
+    }
+    build_knots(vx, vy, vz, m, knots);
+    // p[k] lies at knots[3 + k]; p[0] and p[1] at the fixed knots 0 and 1.
+    for (int k = 2; k < point_count; ++k) {
+        if (!is_finite(knots[3 + k]) || !(knots[3 + k] > knots[2 + k])) {
+            return refuse_point(positive, k);
+        }
+    }
+    return true;
+}
 
 } // namespace bspline_fit_rules
 

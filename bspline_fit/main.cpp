@@ -58,18 +58,6 @@ int main()
     const double* const start_tangent = example::start_tangent;
     const double* const end_tangent = example::end_tangent;
 
-    std::printf("[Given]\n\n");
-    for (int i = 0; i < point_count; ++i) {
-        std::printf("p[%d] = (%lf, %lf, %lf)\n", i, drop_zero_sign(px[i]), drop_zero_sign(py[i]),
-                    drop_zero_sign(pz[i]));
-    }
-    std::printf("t[0] = (%lf, %lf, %lf)\n", drop_zero_sign(start_tangent[0]),
-                drop_zero_sign(start_tangent[1]), drop_zero_sign(start_tangent[2]));
-    std::printf("t[1] = (%lf, %lf, %lf)\n", drop_zero_sign(end_tangent[0]),
-                drop_zero_sign(end_tangent[1]), drop_zero_sign(end_tangent[2]));
-    std::printf("\n");
-    std::printf("u* = %lf\n\n\n", drop_zero_sign(u));
-
     // Per coordinate: start tangent, the data points, end tangent.
     vx[0] = start_tangent[0];
     vy[0] = start_tangent[1];
@@ -82,6 +70,23 @@ int main()
         vy[i] = py[i - 1];
         vz[i] = pz[i - 1];
     }
+
+    // Data that give no curve stop here, before a line of the report.
+    if (!bspline_fit_rules::data_meet_rules(vx, vy, vz, n - 1, knots)) {
+        return EXIT_FAILURE;
+    }
+
+    std::printf("[Given]\n\n");
+    for (int i = 0; i < point_count; ++i) {
+        std::printf("p[%d] = (%lf, %lf, %lf)\n", i, drop_zero_sign(px[i]), drop_zero_sign(py[i]),
+                    drop_zero_sign(pz[i]));
+    }
+    std::printf("t[0] = (%lf, %lf, %lf)\n", drop_zero_sign(start_tangent[0]),
+                drop_zero_sign(start_tangent[1]), drop_zero_sign(start_tangent[2]));
+    std::printf("t[1] = (%lf, %lf, %lf)\n", drop_zero_sign(end_tangent[0]),
+                drop_zero_sign(end_tangent[1]), drop_zero_sign(end_tangent[2]));
+    std::printf("\n");
+    std::printf("u* = %lf\n\n\n", drop_zero_sign(u));
 
     interpolate_bspline(vx, vy, vz, n, knots, dx, dy, dz);
     double rx;
@@ -101,12 +106,10 @@ int main()
     const bool written = report_written("bspline_fit");
     bool finite = true;
     for (int i = 0; i < n && finite; ++i) {
-        char name[16];
-        std::snprintf(name, sizeof name, "d[%d]", i);
-        const double point[3] = {dx[i], dy[i], dz[i]};
-        finite = report_finite("bspline_fit", name, point, 3);
+        const double d[3] = {dx[i], dy[i], dz[i]};
+        finite = report_finite("bspline_fit", "d", i, d, 3);
     }
-    const double point[3] = {rx, ry, rz};
-    finite = finite && report_finite("bspline_fit", "r(u*)", point, 3);
+    const double r[3] = {rx, ry, rz};
+    finite = finite && report_finite("bspline_fit", "r(u*)", -1, r, 3);
     return written && finite ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -6,7 +6,7 @@ own, the computation is that generator's evaluation (Python's double
 arithmetic in the order the code writes it), and the text follows the
 report's formats, each zero without a sign.
 
-    python3 tests/expected_report.py <program> <example.hpp> [<report>]
+    python3 tests/expected_report.py [--not-finite] <program> <example.hpp> [<report>]
 
 writes the report of <program> (bezier_bernstein, bezier_casteljau,
 bezier_fit, bspline_eval or bspline_fit) on the data of <example.hpp>, a
@@ -14,7 +14,9 @@ header of the shape of <program>/example.hpp, to the file <report>, or to
 standard output. It fails, and writes nothing, where the report would
 depend on how the platform's pow rounds (bezier_bernstein), or on a
 printed value that Python and the C library need not write alike (not a
-number, infinite).
+number, infinite); with --not-finite it writes such a value as the word
+NOT_FINITE instead, which stands for any text of the C library's for it
+(tests/scripts/CheckFailure.cmake reads it so).
 
 The counts are those of the arrays: the number of control points, knots
 and data points that the header lists. Standard library only.
@@ -27,16 +29,24 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import expected_doubles as ed  # noqa: E402
 
 
-def unsigned(v):
-    """The value that the report prints for v: a zero of either sign as +0."""
+# The word written for a value that is not finite, where --not-finite allows
+# one; None where a report with such a value is refused.
+NOT_FINITE = None
+
+
+def written(form, v):
+    """v as the C format form writes it, a zero of either sign as +0."""
     if not math.isfinite(v):
-        raise SystemExit(f"the report would print {v!r}, which Python and C need not write alike")
-    return 0.0 if v == 0.0 else v
+        if NOT_FINITE is None:
+            raise SystemExit(f"the report would print {v!r}, which Python and C need not "
+                             "write alike")
+        return NOT_FINITE
+    return form % (0.0 if v == 0.0 else v)
 
 
 def fixed(v):
     """%lf: fixed notation, six digits after the point."""
-    return "%f" % unsigned(v)
+    return written("%f", v)
 
 
 def fixed_point(p):
@@ -46,7 +56,7 @@ def fixed_point(p):
 
 def general(v):
     """The stream's default format for a double, as %g writes it."""
-    return "%g" % unsigned(v)
+    return written("%g", v)
 
 
 def bezier_bernstein(path):
@@ -70,7 +80,7 @@ def bezier_casteljau(path):
     b = ed.triples(ed.example_header_values("bezier_casteljau", "control_points", path))
     t = ed.example_scalar("bezier_casteljau", "parameter", path)
     _, _, r = ed.casteljau(b, t)
-    return "%0.4f\t%0.4f\t%0.4f\n" % tuple(unsigned(c) for c in r)
+    return "\t".join(written("%0.4f", c) for c in r) + "\n"
 
 
 def bezier_fit(path):
@@ -129,8 +139,12 @@ REPORTS = {f.__name__: f for f in (bezier_bernstein, bezier_casteljau, bezier_fi
 
 
 def main(arguments):
+    global NOT_FINITE
+    if arguments[:1] == ["--not-finite"]:
+        NOT_FINITE = "NOT_FINITE"
+        arguments = arguments[1:]
     if len(arguments) not in (2, 3) or arguments[0] not in REPORTS:
-        raise SystemExit(f"usage: expected_report.py {{{','.join(REPORTS)}}} "
+        raise SystemExit(f"usage: expected_report.py [--not-finite] {{{','.join(REPORTS)}}} "
                          "<example.hpp> [<report>]")
     report = REPORTS[arguments[0]](arguments[1])
     if len(arguments) == 3:
