@@ -7,12 +7,16 @@ report's numbers as constants; it must write the same bytes, or it is not
 that report's floor.
 
     python3 tests/floor_cost.py --valgrind <valgrind> [--emulator <cmd>]
-        --build-type <type> <program> <floor> <limit>
+        --build-type <type> --static <ON|OFF> <program> <floor> <limit>
 
 Exits 77, saying why, where the count would not be the build's own: no
 valgrind, a program that runs under an emulator (callgrind would count the
 emulator), a build that is not optimised (Release is what the limit is
-for), or a program that valgrind cannot run (a sanitizer's runtime).
+for), or a program that valgrind cannot run (a sanitizer's runtime); and
+where the programs are linked dynamically: then a run is mostly the loading
+of the shared libraries, and the floor of a formatted-printing program
+loads no C++ runtime (about 1.6 million instructions on glibc with
+libstdc++), so the ratio measures the loader, not the program.
 """
 import argparse
 import re
@@ -41,6 +45,7 @@ def main():
     parser.add_argument("--valgrind", default="")
     parser.add_argument("--emulator", default="")
     parser.add_argument("--build-type", default="")
+    parser.add_argument("--static", default="OFF")
     parser.add_argument("program")
     parser.add_argument("floor")
     parser.add_argument("limit", type=float)
@@ -50,6 +55,8 @@ def main():
         skip("valgrind not found")
     if arguments.emulator:
         skip(f"the programs run under an emulator ({arguments.emulator})")
+    if arguments.static != "ON":
+        skip("linked dynamically; the limit holds for statically linked programs")
     if arguments.build_type != "Release":
         skip(f"a {arguments.build_type or 'plain'} build; the limit holds for Release builds")
 
