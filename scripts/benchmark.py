@@ -3,7 +3,7 @@
 its floor and beside SciPy, all measured in the same run.
 
     /usr/bin/python3 scripts/benchmark.py [--sizes 100,1000,...] [--work <folder>]
-        [--table <file>] [--cmake-arg <argument>]...
+        [--table <file>] [--cmake-arg <argument>]... [--check-same]
 
 For each size N (by default 10^2 to 10^6) the benchmark writes a data
 folder in general position: bspline_fit's N data points with x increasing,
@@ -26,8 +26,10 @@ It prints one table: per size and program the build time, the run time
 bytes, the run time per point, and the same for the floor and SciPy; with
 --table also writes it, tab-separated, to <file> (docs/performance.tsv is
 that file from the development machine). Each --cmake-arg goes onto the
-configure line of every build. Needs Debian's python3-scipy; run it with
-/usr/bin/python3, whose modules those are.
+configure line of every build. With --check-same the benchmark fails
+unless every SciPy report is the program's, byte for byte. Needs Debian's
+python3-scipy and GNU time (/usr/bin/time); run it with /usr/bin/python3,
+whose modules those are.
 """
 import argparse
 import pathlib
@@ -246,10 +248,14 @@ def save_for_scipy(program, data, path):
 
 # --- measuring ----------------------------------------------------------------
 
-def timed(command, **options):
-    """Runs command to its end; the seconds it took. Fails where it fails."""
+def timed(command):
+    """Runs command to its end; the seconds it took. Where it fails, shows
+    the end of its output and stops."""
     start = time.perf_counter()
-    subprocess.run(command, check=True, **options)
+    run = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, check=False)
+    if run.returncode != 0:
+        sys.stderr.buffer.write(run.stdout[-4000:])
+        raise SystemExit(f"{' '.join(map(str, command))} exited {run.returncode}")
     return time.perf_counter() - start
 
 
@@ -322,7 +328,7 @@ def benchmark_size(n, work, cmake_args):
 
     measured = {}
     for program in PROGRAMS:
-        build_s = timed(["cmake", "--build", build, "--target", program, "--parallel", "4"], **quiet)
+        build_s = timed(["cmake", "--build", build, "--target", program, "--parallel", "4"])
         report = folder / f"{program}.txt"
         run_s, peak = measure([build / program / program], report, runs_of(n))
         measured[program] = (build_s, run_s, peak)
@@ -335,8 +341,7 @@ def benchmark_size(n, work, cmake_args):
     for program in PROGRAMS:
         build_s, run_s, peak = measured[program]
         report = folder / f"{program}.txt"
-        floor_build_s = timed(["cmake", "--build", floor_build, "--target", f"{program}_floor"],
-                              **quiet)
+        floor_build_s = timed(["cmake", "--build", floor_build, "--target", f"{program}_floor"])
         floor_report = folder / f"{program}.floor.txt"
         floor_s, floor_peak = measure([floor_build / f"{program}_floor"], floor_report, runs_of(n))
         if floor_report.read_bytes() != report.read_bytes():
@@ -346,9 +351,9 @@ def benchmark_size(n, work, cmake_args):
         scipy_s, scipy_peak = measure(
             [sys.executable, __file__, "--scipy", program, folder / f"{program}.npz"],
             scipy_report, 3)
-        rows_of_size.append((n, program, f"{build_s:.2f}", f"{run_s:.4f}", f"{peak:.1f}",
-                             str(report.stat().st_size), f"{floor_build_s:.2f}", f"{floor_s:.4f}",
-                             f"{floor_peak:.1f}", f"{scipy_s:.4f}", f"{scipy_peak:.1f}",
+        rows_of_size.append((n, program, f"{build_s:.2f}", f"{run_s:.6f}", f"{peak:.1f}",
+                             str(report.stat().st_size), f"{floor_build_s:.2f}", f"{floor_s:.6f}",
+                             f"{floor_peak:.1f}", f"{scipy_s:.6f}", f"{scipy_peak:.1f}",
                              same(report, scipy_report)))
         print("\t".join(map(str, rows_of_size[-1])), file=sys.stderr)
     # Large builds: keep the disk for the next size.
@@ -357,18 +362,33 @@ def benchmark_size(n, work, cmake_args):
     return rows_of_size
 
 
-def print_table(table):
-    heads = ("N", "program", "build s", "run s", "peak MB", "report bytes", "us/point",
-             "floor build s", "floor run s", "floor MB", "SciPy run s", "SciPy MB", "same bytes")
+def read_table(path):
+    """The rows of a table that --table wrote, each a tuple of its fields."""
+    lines = pathlib.Path(path).read_text(encoding="ascii").splitlines()
+    if tuple(lines[0].split("\t")) != COLUMNS:
+        raise SystemExit(f"{path}: its columns are not {', '.join(COLUMNS)}")
+    return [tuple(line.split("\t")) for line in lines[1:]]
+
+
+def format_table(table):
+    """The table as the benchmark prints it: a line a row, the columns
+    aligned, the sizes and bytes with thousands separators, and the run's
+    microseconds per point (N points or control points) added."""
+    heads = ("N", "program", "build s", "run ms", "peak MB", "report bytes", "us/point",
+             "floor build s", "floor run ms", "floor MB", "SciPy run ms", "SciPy MB",
+             "same bytes")
     lines = []
     for row in table:
         n, run_s = int(row[0]), float(row[3])
-        lines.append([f"{n:,}", row[1], row[2], row[3], row[4], f"{int(row[5]):,}",
-                      f"{run_s / n * 1e6:.2f}", *row[6:]])
+
+        def ms(seconds):
+            return f"{float(seconds) * 1e3:.1f}"
+        lines.append([f"{n:,}", row[1], row[2], ms(row[3]), row[4], f"{int(row[5]):,}",
+                      f"{run_s / n * 1e6:.2f}", row[6], ms(row[7]), row[8], ms(row[9]), *row[10:]])
     widths = [max(len(h), *(len(line[i]) for line in lines)) for i, h in enumerate(heads)]
-    for line in [list(heads)] + lines:
-        print("  ".join(cell.rjust(w) if i != 1 else cell.ljust(w)
-                        for i, (cell, w) in enumerate(zip(line, widths))).rstrip())
+    return "".join("  ".join(cell.ljust(w) if i == 1 else cell.rjust(w)
+                             for i, (cell, w) in enumerate(zip(line, widths))).rstrip() + "\n"
+                   for line in [list(heads)] + lines)
 
 
 def main():
@@ -377,6 +397,7 @@ def main():
     parser.add_argument("--work", type=pathlib.Path)
     parser.add_argument("--table", type=pathlib.Path)
     parser.add_argument("--cmake-arg", action="append", default=[])
+    parser.add_argument("--check-same", action="store_true")
     parser.add_argument("--scipy", nargs=2, help=argparse.SUPPRESS)
     arguments = parser.parse_args()
     if arguments.scipy:
@@ -393,7 +414,7 @@ def main():
     table = []
     for n in sizes:
         table += benchmark_size(n, work.resolve(), arguments.cmake_arg)
-    print_table(table)
+    sys.stdout.write(format_table(table))
     if arguments.table:
         with open(arguments.table, "w", encoding="ascii") as out:
             out.write("\t".join(COLUMNS) + "\n")
@@ -401,6 +422,8 @@ def main():
                 out.write("\t".join(map(str, row)) + "\n")
     if not arguments.work:
         shutil.rmtree(work)
+    if arguments.check_same and any(row[-1] != "yes" for row in table):
+        raise SystemExit("SciPy's report is not the program's, byte for byte, in every row")
 
 
 if __name__ == "__main__":
