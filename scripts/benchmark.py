@@ -54,7 +54,7 @@ def runs_of(n):
     """How many times a program and its floor run at size n, the least time
     counting: enough for a run of a few milliseconds to be timed steadily.
     SciPy's runs, a good part of a second each at every size, run 3 times."""
-    return max(3, min(50, 100000 // n))
+    return max(5, min(50, 100000 // n))
 
 
 # --- the data ---------------------------------------------------------------
