@@ -16,10 +16,10 @@ that stops finding what it looks for fails there too.
 
 import argparse
 import difflib
-import importlib.util
 import json
 import os
 import re
+import runpy
 import shutil
 import subprocess
 import sys
@@ -547,14 +547,10 @@ class Releases(Check):
 
 
 def benchmark_module(source):
-    """scripts/benchmark.py of the source tree, as a module: the format of
-    its table and the reading of the table it writes."""
-    spec = importlib.util.spec_from_file_location(
-        "benchmark", Path(source, "scripts", "benchmark.py")
-    )
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    """scripts/benchmark.py of the source tree, run as a module (its main
+    does not run): the format of its table and the reading of the table it
+    writes, as a namespace."""
+    return argparse.Namespace(**runpy.run_path(str(Path(source, "scripts", "benchmark.py"))))
 
 
 class Performance(Check):
