@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Whole-program cost: the instructions of one run of each program, counted
 # by callgrind, divided by those of a static C program that writes the same
-# report with one write call; and the wall-clock time of a run, the mean of
-# 1000 runs started one after the other, in microseconds (us).
+# report with one write call, and by those of the program's floor, which
+# makes the program's output calls on its report's numbers as constants
+# (scripts/floor.py; the test suite builds it as tests/<program>_floor); and
+# the wall-clock time of a run, the mean of 1000 runs started one after the
+# other, in microseconds (us).
 #
 #   scripts/startup-cost.sh [build-dir]     default: build/default
 #
+# The build must have the test suite (BUILD_TESTING, the default), which
+# builds the floors, and the programs' built-in examples.
 # Compare build/default (static) with build/memcheck (dynamic). Everything
 # runs under the same, empty environment: the C library's start-up cost
 # grows with the environment, and an empty one makes the counts repeatable.
@@ -20,7 +25,7 @@ fi
 # program.
 [ -f "$build/programs.txt" ] || cmake "$build" >/dev/null
 mapfile -t programs < <(cut -d ' ' -f 1 "$build/programs.txt")
-cmake --build "$build" --target "${programs[@]}" >/dev/null
+cmake --build "$build" --target "${programs[@]}" "${programs[@]/%/_floor}" >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -74,7 +79,8 @@ C
   cc -O2 -static "$work/reference.c" -o "$work/reference"
 }
 
-printf '%-18s %8s %12s %12s %7s %8s %8s\n' program linkage instructions reference ratio "run us" "ref us"
+printf '%-18s %8s %12s %12s %7s %12s %7s %8s %8s\n' program linkage instructions reference ratio \
+  floor "x floor" "run us" "ref us"
 while read -r -u 3 program exe; do
   "$exe" > "$work/report.txt"
   write_reference "$work/report.txt"
@@ -84,6 +90,8 @@ while read -r -u 3 program exe; do
   ours=$(instructions "$exe")
   reference=$(instructions "$work/reference")
   ratio=$(awk -v a="$ours" -v b="$reference" 'BEGIN { printf "%.2f", a / b }')
-  printf '%-18s %8s %12d %12d %7s %8d %8d\n' "$program" "$linkage" "$ours" "$reference" "$ratio" \
-    "$("$work/runs" "$exe")" "$("$work/runs" "$work/reference")"
+  floor=$(instructions "$build/tests/${program}_floor")
+  floor_ratio=$(awk -v a="$ours" -v b="$floor" 'BEGIN { printf "%.2f", a / b }')
+  printf '%-18s %8s %12d %12d %7s %12d %7s %8d %8d\n' "$program" "$linkage" "$ours" "$reference" \
+    "$ratio" "$floor" "$floor_ratio" "$("$work/runs" "$exe")" "$("$work/runs" "$work/reference")"
 done 3<"$build/programs.txt"

@@ -19,6 +19,7 @@ import difflib
 import json
 import os
 import re
+import runpy
 import shutil
 import subprocess
 import sys
@@ -596,6 +597,65 @@ class Releases(Check):
         document = self.source("docs", "development.md")
         listed = self.table_names(document, "## The package checks")
         self.assertEqual(suites, listed, f"the suites of {ci} (first) and those {document} lists differ")
+
+
+def benchmark_module(source):
+    """scripts/benchmark.py of the source tree, run as a module (its main
+    does not run): the format of its table and the reading of the table it
+    writes, as a namespace."""
+    return argparse.Namespace(**runpy.run_path(str(Path(source, "scripts", "benchmark.py"))))
+
+
+class Performance(Check):
+    def test_table_is_the_data(self):
+        """The first ```text block of the section "Growth with the data" of
+        docs/performance.md is the table that scripts/benchmark.py prints for
+        docs/performance.tsv, the table that the figure performance.svg is
+        drawn from."""
+        benchmark = benchmark_module(OPTIONS.source)
+        expected = benchmark.format_table(
+            benchmark.read_table(self.source("docs", "performance.tsv"))
+        )
+        document = self.source("docs", "performance.md")
+        shown = first_block(self.section(document, "## Growth with the data"))
+        if shown != expected:
+            self.fail(
+                f"{document} shows another table than docs/performance.tsv holds\n"
+                + differences(expected, shown or "", "docs/performance.tsv", str(document))
+            )
+
+
+    def test_growth_as_described(self):
+        """What the section "Growth with the data" of docs/performance.md
+        says of the table of docs/performance.tsv: from 10^4 points on, the
+        run time per point of each program stays within a factor of 1.5 and
+        the floor takes at least 85 % of the run; SciPy's reports
+        are the programs' byte for byte up to 10^4 points, and bspline_eval's
+        at every size."""
+        benchmark = benchmark_module(OPTIONS.source)
+        table = benchmark.read_table(self.source("docs", "performance.tsv"))
+        column = {name: i for i, name in enumerate(benchmark.COLUMNS)}
+        for program in ("bspline_fit", "bspline_eval"):
+            rows = [row for row in table if row[column["program"]] == program]
+            large = [row for row in rows if int(row[column["n"]]) >= 10**4]
+            self.assertEqual(len(large), 3, f"{program}: the table lacks a size from 10^4 to 10^6")
+            per_point = [float(row[column["run_s"]]) / int(row[column["n"]]) for row in large]
+            self.assertLessEqual(
+                max(per_point) / min(per_point), 1.5, f"{program}: time per point {per_point}"
+            )
+            for row in large:
+                self.assertGreaterEqual(
+                    float(row[column["floor_run_s"]]) / float(row[column["run_s"]]),
+                    0.85,
+                    f"{program} at {row[column['n']]}: the floor takes less than 85 % of the run",
+                )
+            for row in rows:
+                if int(row[column["n"]]) <= 10**4 or program == "bspline_eval":
+                    self.assertEqual(
+                        row[column["scipy_same"]],
+                        "yes",
+                        f"{program} at {row[column['n']]}: SciPy's report is not the program's",
+                    )
 
 
 class ReadingTheDocuments(unittest.TestCase):

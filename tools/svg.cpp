@@ -109,6 +109,17 @@ std::string xy_with_decimals(Point2 p, int decimals)
     return "(" + printed("%.*f", decimals, p.x) + ", " + printed("%.*f", decimals, p.y) + ")";
 }
 
+std::string power_of_ten(double exponent)
+{
+    static const char* const superscripts[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    const long whole = std::lround(exponent);
+    std::string digits;
+    for (long rest = whole < 0 ? -whole : whole; digits.empty() || rest > 0; rest /= 10) {
+        digits.insert(0, superscripts[rest % 10]);
+    }
+    return std::string("10") + (whole < 0 ? "⁻" : "") + digits;
+}
+
 Figure::Figure(std::string title, const World& world, double plot_width, bool equal_scale,
                double plot_height)
     : title_(std::move(title)), world_(world), scale_x_(plot_width / (world.x_max - world.x_min)),
@@ -129,7 +140,7 @@ double Figure::py(double y) const
 }
 
 void Figure::axes(double x_step, double y_step, const std::string& x_name,
-                  const std::string& y_name)
+                  const std::string& y_name, TickNumber number)
 {
     const double left = px(world_.x_min);
     const double right = px(world_.x_max);
@@ -151,7 +162,7 @@ void Figure::axes(double x_step, double y_step, const std::string& x_name,
         grid_ += element(
             "text",
             {{"x", two_decimals(x)}, {"y", two_decimals(bottom + 18)}, {"text-anchor", "middle"}},
-            six_digits(k * x_step));
+            number(k * x_step));
     }
     for (double k = std::ceil(world_.y_min / y_step - 1e-9); k * y_step <= world_.y_max + 1e-9;
          k += 1.0) {
@@ -161,7 +172,7 @@ void Figure::axes(double x_step, double y_step, const std::string& x_name,
         grid_ += element(
             "text",
             {{"x", two_decimals(left - 8)}, {"y", two_decimals(y + 4)}, {"text-anchor", "end"}},
-            six_digits(k * y_step));
+            number(k * y_step));
     }
     grid_ += element("rect", {{"x", two_decimals(left)},
                               {"y", two_decimals(top)},

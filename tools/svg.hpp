@@ -74,6 +74,13 @@ std::string element(const char* name, const Attributes& attributes, const std::s
 std::string two_decimals(double v);
 std::string six_digits(double v);
 std::string xy_with_decimals(Point2 p, int decimals);
+// "10" with the whole number nearest the exponent written as a superscript
+// ("10³", "10⁻²"): the number at a tick of an axis that shows log10 of its
+// values.
+std::string power_of_ten(double exponent);
+
+// How an axis writes the number at a tick, given the tick's world coordinate.
+using TickNumber = std::string (*)(double);
 
 class Figure {
 public:
@@ -83,8 +90,11 @@ public:
            double plot_height = 0.0);
 
     // Axes along the lower and left edges, a tick and a number at every
-    // multiple of the steps, and faint grid lines.
-    void axes(double x_step, double y_step, const std::string& x_name, const std::string& y_name);
+    // multiple of the steps, and faint grid lines. The numbers are written
+    // by number: on a logarithmic plot, whose world coordinates are the
+    // log10 of the values, by power_of_ten.
+    void axes(double x_step, double y_step, const std::string& x_name, const std::string& y_name,
+              TickNumber number = six_digits);
 
     void polyline(const std::vector<Point2>& points, const Stroke& stroke);
     void marker(Point2 p, double radius, const std::string& fill, const std::string& outline);
