@@ -1,5 +1,11 @@
 # cmake "-DCOMMAND=<program and arguments>" [-DEXPECTED=<report>]
-#       [-DMESSAGE=<line>] -P CheckFailure.cmake
+#       [-DMESSAGE=<line>] ["-DRANGE_PROBE=<test tool and arguments>"]
+#       -P CheckFailure.cmake
+#
+# Where RANGE_PROBE is given and not empty, runs it first: where it fails (the build keeps
+# values beyond the exponent range of double, so that the data's overflow
+# or underflow depends on the compiler's registers), prints "skipped: " and
+# what it said, and checks nothing.
 #
 # Runs COMMAND and fails unless it exited with status 1, wrote to standard
 # error exactly the line MESSAGE (nothing where MESSAGE is empty), and wrote
@@ -7,6 +13,13 @@
 # not given. In EXPECTED, each word NOT_FINITE stands for a value that is
 # not finite as the C library writes it ("inf", "-nan", "-nan(ind)",
 # "1.#INF00", ...): any text without a space, a comma or a tab there.
+if(NOT "${RANGE_PROBE}" STREQUAL "")
+  execute_process(COMMAND ${RANGE_PROBE} OUTPUT_VARIABLE said RESULT_VARIABLE probed)
+  if(NOT probed EQUAL 0)
+    message("skipped: ${said}")
+    return()
+  endif()
+endif()
 execute_process(COMMAND ${COMMAND}
   OUTPUT_VARIABLE output
   ERROR_VARIABLE errors
