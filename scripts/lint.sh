@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Static analysis of the project's own code: clang-tidy with the checks of
-# .clang-tidy, cppcheck, the layout of .clang-format, and shellcheck on the
-# shell scripts. Prints only the findings, then one line with the verdict;
-# fails on any finding.
+# .clang-tidy, cppcheck, the layout of .clang-format, shellcheck on the
+# shell scripts, the Python's layout by black (pyproject.toml) and its checks
+# by flake8 (.flake8), the CMake's layout by cmake-format and its checks by
+# cmake-lint (.cmake-format.yaml). Prints only the findings (a formatter's
+# as the diff it would apply), then one line with the verdict; fails on any
+# finding. Nothing is rewritten: `black <file>` and `cmake-format -i <file>`
+# lay a file out as the check wants it.
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
 
@@ -40,9 +44,25 @@ for file in .ci/* scripts/* tests/scripts/* cmake/toolchains/* debian/tests/*; d
 done
 shellcheck "${shell_scripts[@]}" || failed+=(shellcheck)
 
+mapfile -t python < <(find tests tools scripts cmake debian -name '*.py' 2>/dev/null | sort)
+black --check --diff --quiet "${python[@]}" || failed+=(black)
+flake8 "${python[@]}" || failed+=(flake8)
+
+mapfile -t listfiles < <(find CMakeLists.txt bezier_* bspline_* cmake tests tools \
+  \( -name CMakeLists.txt -o -name '*.cmake' \) 2>/dev/null | sort)
+misformatted=0
+for file in "${listfiles[@]}"; do
+  # cmake-format finds .cmake-format.yaml from the file's folder upwards.
+  cmake-format "$file" | diff -u --label "$file" --label "$file (cmake-format)" "$file" - ||
+    misformatted=1
+done
+[ "$misformatted" -eq 0 ] || failed+=(cmake-format)
+cmake-lint --suppress-decorations "${listfiles[@]}" || failed+=(cmake-lint)
+
 if [ ${#failed[@]} -gt 0 ]; then
   echo "static analysis: findings from ${failed[*]}"
   exit 1
 fi
 echo "static analysis: clean (clang-tidy on ${#sources[@]} files, cppcheck, clang-format on" \
-  "${#formatted[@]} files, shellcheck on ${#shell_scripts[@]} scripts)"
+  "${#formatted[@]} files, shellcheck on ${#shell_scripts[@]} scripts, black and flake8 on" \
+  "${#python[@]} Python files, cmake-format and cmake-lint on ${#listfiles[@]} CMake files)"
