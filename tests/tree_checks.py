@@ -22,8 +22,10 @@ import re
 import shutil
 import subprocess
 import sys
+import tempfile
 import unittest
 from pathlib import Path
+from unittest import mock
 
 OPTIONS = argparse.Namespace()
 
@@ -383,19 +385,10 @@ class Layout(Check):
     def test_files_as_editorconfig_says(self):
         """Every file of the tree that git tracks is laid out as
         .editorconfig says."""
-        try:
-            listing = subprocess.run(
-                ["git", "-C", str(self.source()), "ls-files", "-z"],
-                stdout=subprocess.PIPE,
-                stderr=subprocess.DEVNULL,
-            )
-        except FileNotFoundError:
-            self.skipTest("no git here: no list of the tree's files")
-        if listing.returncode != 0:
-            self.skipTest("the source tree is not a git work tree: no list of its files")
+        paths = tracked_files(self.source())
         sections = editorconfig_sections(read(self.source(".editorconfig")))
         faults = []
-        for path in sorted(filter(None, listing.stdout.decode("utf-8").split("\0"))):
+        for path in paths:
             if not self.source(path).is_file():
                 continue
             data = self.source(path).read_bytes()
@@ -417,6 +410,33 @@ class Layout(Check):
             cores = re.findall(r"[a-z_]+_core", libraries)
             if len(cores) > 1 or (target.endswith("_core") and cores):
                 self.fail(f"{target} links more than one program's computation: {libraries}")
+
+
+def tracked_files(source, search_path=None):
+    """The files that git tracks in the work tree source, as paths relative
+    to it, sorted. git is looked up on search_path (PATH where None) as
+    shutil.which looks, which passes over a folder the user may not read and
+    a file the user may not execute, as a shell does; executing the bare name
+    instead fails with the first such folder's PermissionError where no git
+    follows it. Raises unittest.SkipTest with the reason where no git is
+    found, the one found cannot be run, or it lists no files of source."""
+    git = shutil.which("git", path=search_path)
+    if git is None:
+        raise unittest.SkipTest("no git on PATH: no list of the tree's files")
+    try:
+        listing = subprocess.run(
+            [git, "-C", str(source), "ls-files", "-z"],
+            stdout=subprocess.PIPE,
+            stderr=subprocess.PIPE,
+            check=False,
+        )
+    except OSError as error:
+        reason = f"{git} cannot be run ({error.strerror}): no list of the tree's files"
+        raise unittest.SkipTest(reason) from error
+    if listing.returncode != 0:
+        message = listing.stderr.decode("utf-8", "replace").strip().splitlines() or ["no message"]
+        raise unittest.SkipTest(f"git lists no files of {source} ({message[0]})")
+    return sorted(filter(None, listing.stdout.decode("utf-8").split("\0")))
 
 
 def editorconfig_sections(text):
@@ -589,6 +609,71 @@ class ReadingTheDocuments(unittest.TestCase):
         self.assertEqual(
             debian_releases("Debian 12 or newer, Debian\n14 (forky)"), (["forky"], ["Debian 12"])
         )
+
+
+class ListingTheTree(unittest.TestCase):
+    """How the check of the layout finds git and lists the tree's files, on
+    made-up search paths and a made-up work tree."""
+
+    def test_search_paths(self):
+        """Each case: the folders of the search path, whether the folder of
+        PATH's git follows them, and the reason of the skip or the files
+        listed."""
+        with tempfile.TemporaryDirectory() as scratch:
+            scratch = Path(scratch)
+            folders = {name: scratch / name for name in ("empty", "private", "plain", "broken")}
+            for folder in folders.values():
+                folder.mkdir()
+            # A folder the user may not read (root reads it all the same, and
+            # finds nothing in it).
+            folders["private"].chmod(0o000)
+            (folders["plain"] / "git").write_text("#!/bin/sh\n")
+            (folders["plain"] / "git").chmod(0o644)
+            broken = folders["broken"] / "git"
+            broken.write_bytes(b"\x01\x02 in no executable format\n")
+            broken.chmod(0o755)
+            tree = scratch / "tree"
+            machine = shutil.which("git")
+            if machine is not None:
+                subprocess.run([machine, "init", "-q", str(tree)], check=True)
+                (tree / "sub").mkdir()
+                (tree / "sub" / "b.txt").write_text("b\n")
+                (tree / "a.txt").write_text("a\n")
+                subprocess.run([machine, "-C", str(tree), "add", "a.txt", "sub"], check=True)
+            cases = [
+                (["empty"], False, "no git on PATH"),
+                (["private"], False, "no git on PATH"),
+                (["plain"], False, "no git on PATH"),
+                (["private", "plain", "broken"], False, f"{broken} cannot be run"),
+                (["private", "plain"], True, ["a.txt", "sub/b.txt"]),
+            ]
+            try:
+                for names, with_git, expected in cases:
+                    with self.subTest(path=names, with_git=with_git):
+                        if with_git and machine is None:
+                            self.skipTest("no git on PATH to make a work tree with")
+                        path = [str(folders[name]) for name in names]
+                        path += [str(Path(machine).parent)] if with_git else []
+                        try:
+                            outcome = tracked_files(tree, os.pathsep.join(path))
+                        except unittest.SkipTest as skip:
+                            outcome = str(skip)
+                            self.assertIsInstance(expected, str, outcome)
+                            self.assertTrue(outcome.startswith(expected), outcome)
+                        else:
+                            self.assertEqual(outcome, expected)
+            finally:
+                folders["private"].chmod(0o700)
+
+    def test_not_a_work_tree(self):
+        if shutil.which("git") is None:
+            self.skipTest("no git on PATH")
+        with tempfile.TemporaryDirectory() as scratch:
+            # git looks for a work tree no further up than the scratch folder.
+            ceiling = {"GIT_CEILING_DIRECTORIES": str(Path(scratch).parent)}
+            with mock.patch.dict(os.environ, ceiling):
+                with self.assertRaisesRegex(unittest.SkipTest, "^git lists no files of "):
+                    tracked_files(scratch)
 
 
 class ReadingEditorConfig(unittest.TestCase):
