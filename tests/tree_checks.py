@@ -19,6 +19,7 @@ import difflib
 import json
 import os
 import re
+import shlex
 import shutil
 import subprocess
 import sys
@@ -565,6 +566,92 @@ class Releases(Check):
         self.assertEqual(suites, listed, f"the suites of {ci} (first) and those {document} lists differ")
 
 
+class Contributing(Check):
+    """CONTRIBUTING.md, a contributor's loop: its commands are those of the
+    README and of the development notes, each selection of tests it shows
+    selects some, and each link leads to a file and a heading."""
+
+    def blocks(self):
+        return re.findall(r"```sh\n(.*?)```\n", read(self.source("CONTRIBUTING.md")), re.S)
+
+    def test_commands_as_documented(self):
+        """Each line of its ```sh blocks stands in a ```sh block of the
+        README or of docs/development.md."""
+        documented = set()
+        for document in (self.source("README.md"), self.source("docs", "development.md")):
+            for block in re.findall(r"```sh\n(.*?)```\n", read(document), re.S):
+                documented.update(block.splitlines())
+        lines = [line for block in self.blocks() for line in block.splitlines()]
+        self.assertTrue(lines, "CONTRIBUTING.md has no ```sh block")
+        self.assertEqual([line for line in lines if line not in documented], [])
+
+    def listed(self, arguments):
+        """The number of tests that ctest lists in this build for the
+        selection of arguments (a ctest command line without its -j)."""
+        listing = subprocess.run(
+            [self.option("ctest"), "--test-dir", self.option("build"), "-N"] + arguments,
+            stdout=subprocess.PIPE,
+            check=True,
+        ).stdout.decode("utf-8")
+        total = re.search(r"^Total Tests: ([0-9]+)$", listing, re.M)
+        self.assertIsNotNone(total, listing)
+        return int(total[1])
+
+    def test_selections_select(self):
+        """Each ctest command of its ```sh blocks selects tests of this build:
+        one test where it names one (-R '^<name>$'), some where it names a
+        label; and each label it names with -L or -LE, there or in the text,
+        is some test's."""
+        commands = [
+            shlex.split(command)
+            for block in self.blocks()
+            for command in re.split(r"&&|\n", block)
+            if command.strip().startswith("ctest ")
+        ]
+        self.assertTrue(commands, "CONTRIBUTING.md has no ctest command")
+        for command in commands:
+            with self.subTest(command=shlex.join(command)):
+                arguments = command[1:]
+                at = arguments.index("--test-dir")
+                del arguments[at : at + 2]
+                if "-j" in arguments:
+                    at = arguments.index("-j")
+                    del arguments[at : at + 2]
+                one = "-R" in arguments and re.fullmatch(
+                    r"\^[^|*+?]*\$", arguments[arguments.index("-R") + 1]
+                )
+                if one:
+                    self.assertEqual(self.listed(arguments), 1)
+                else:
+                    self.assertGreater(self.listed(arguments), 0)
+        text = read(self.source("CONTRIBUTING.md"))
+        labels = re.findall(r"-LE? '?([a-z_|]+)'?", text)
+        self.assertTrue(labels, "CONTRIBUTING.md names no label")
+        for label in sorted({name for names in labels for name in names.split("|")}):
+            with self.subTest(label=label):
+                self.assertGreater(
+                    self.listed(["-L", f"^{label}$"]), 0, f"no test has the label {label}"
+                )
+
+    def test_links_lead_somewhere(self):
+        """Each link to a file of the tree names one, and a link to a section
+        of a Markdown file a heading of it (as GitHub makes the anchor: lower
+        case, a hyphen for a space, no punctuation)."""
+        links = re.findall(r"\]\(([^)]+)\)", read(self.source("CONTRIBUTING.md")))
+        self.assertTrue(links, "CONTRIBUTING.md has no link")
+        for link in links:
+            with self.subTest(link=link):
+                path, _, anchor = link.partition("#")
+                self.assertTrue(self.source(path).is_file(), f"no file {path}")
+                if anchor:
+                    headings = re.findall(r"^#+ (.*)$", read(self.source(path)), re.M)
+                    anchors = [
+                        re.sub(r"[^\w\- ]", "", heading.lower()).replace(" ", "-")
+                        for heading in headings
+                    ]
+                    self.assertIn(anchor, anchors, f"{path} has no heading for #{anchor}")
+
+
 class ReadingTheDocuments(unittest.TestCase):
     """How the checks read a document, on small made-up texts."""
 
@@ -726,6 +813,7 @@ def main():
     parser.add_argument("--version", help="the project's version")
     parser.add_argument("--linked", help="the list of each executable's linked libraries")
     parser.add_argument("--cmake", help="the cmake that installs the build")
+    parser.add_argument("--ctest", help="the ctest that lists the build's tests")
     parser.add_argument("--build", help="the build tree to install")
     parser.add_argument("--prefix", help="an install prefix for the test, emptied first")
     parser.add_argument("--suffix", help="the executable suffix of the programs")
