@@ -17,12 +17,17 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXPORT_COMPIL
 failed=()
 
 mapfile -t sources < <(find bezier_* bspline_* tests tools -name '*.cpp' 2>/dev/null | sort)
-# clang-tidy counts the warnings it suppressed in system headers and names
-# them in a line "N warnings generated." of its own; those lines are not
-# findings.
-tidy_output=$(printf '%s\n' "${sources[@]}" |
-  xargs -P "$(nproc)" -n 1 clang-tidy -p "$build" --quiet 2>&1) || failed+=(clang-tidy)
-grep -v -E '^[0-9]+ warnings?( and [0-9]+ errors?)? generated\.$' <<<"$tidy_output"
+# The runs in parallel each write into a file of their own, so that their
+# lines do not interleave. clang-tidy counts the warnings it suppressed in
+# system headers and names them in a line "N warnings generated." of its
+# own; those lines are not findings.
+tidy=$(mktemp -d)
+trap 'rm -rf "$tidy"' EXIT
+# shellcheck disable=SC2016 # the inner shell expands its own arguments
+printf '%s\n' "${sources[@]}" | xargs -P "$(nproc)" -I '{}' \
+  sh -c 'clang-tidy -p "$1" --quiet "$2" >"$3/$(printf %s "$2" | tr / _)" 2>&1' \
+  sh "$build" '{}' "$tidy" || failed+=(clang-tidy)
+cat "$tidy"/* | grep -v -E '^[0-9]+ warnings?( and [0-9]+ errors?)? generated\.$'
 
 mapfile -t source_dirs < <(ls -d bezier_*/ bspline_*/ tools/)
 includes=(-I .)
