@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Static analysis of the project's own code: clang-tidy with the checks of
-# .clang-tidy, cppcheck, the layout of .clang-format, and shellcheck on the
-# shell scripts. Prints only the findings, then one line with the verdict;
-# fails on any finding.
+# .clang-tidy, cppcheck, the layout of .clang-format, shellcheck on the
+# shell scripts, the Python's layout by black (pyproject.toml) and its checks
+# by flake8 (.flake8), the CMake's layout by cmake-format and its checks by
+# cmake-lint (.cmake-format.yaml). Prints only the findings (a formatter's
+# as the diff it would apply), then one line with the verdict; fails on any
+# finding. Nothing is rewritten: `black <file>` and `cmake-format -i <file>`
+# lay a file out as the check wants it.
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
 
@@ -13,12 +17,17 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXPORT_COMPIL
 failed=()
 
 mapfile -t sources < <(find bezier_* bspline_* tests tools -name '*.cpp' 2>/dev/null | sort)
-# clang-tidy counts the warnings it suppressed in system headers and names
-# them in a line "N warnings generated." of its own; those lines are not
-# findings.
-tidy_output=$(printf '%s\n' "${sources[@]}" |
-  xargs -P "$(nproc)" -n 1 clang-tidy -p "$build" --quiet 2>&1) || failed+=(clang-tidy)
-grep -v -E '^[0-9]+ warnings?( and [0-9]+ errors?)? generated\.$' <<<"$tidy_output"
+# The runs in parallel each write into a file of their own, so that their
+# lines do not interleave. clang-tidy counts the warnings it suppressed in
+# system headers and names them in a line "N warnings generated." of its
+# own; those lines are not findings.
+tidy=$(mktemp -d)
+trap 'rm -rf "$tidy"' EXIT
+# shellcheck disable=SC2016 # the inner shell expands its own arguments
+printf '%s\n' "${sources[@]}" | xargs -P "$(nproc)" -I '{}' \
+  sh -c 'clang-tidy -p "$1" --quiet "$2" >"$3/$(printf %s "$2" | tr / _)" 2>&1' \
+  sh "$build" '{}' "$tidy" || failed+=(clang-tidy)
+cat "$tidy"/* | grep -v -E '^[0-9]+ warnings?( and [0-9]+ errors?)? generated\.$'
 
 mapfile -t source_dirs < <(ls -d bezier_*/ bspline_*/ tools/)
 includes=(-I .)
@@ -40,9 +49,25 @@ for file in .ci/* scripts/* tests/scripts/* cmake/toolchains/* debian/tests/*; d
 done
 shellcheck "${shell_scripts[@]}" || failed+=(shellcheck)
 
+mapfile -t python < <(find tests tools scripts cmake debian -name '*.py' 2>/dev/null | sort)
+black --check --diff --quiet "${python[@]}" || failed+=(black)
+flake8 "${python[@]}" || failed+=(flake8)
+
+mapfile -t listfiles < <(find CMakeLists.txt bezier_* bspline_* cmake tests tools \
+  \( -name CMakeLists.txt -o -name '*.cmake' \) 2>/dev/null | sort)
+misformatted=0
+for file in "${listfiles[@]}"; do
+  # cmake-format finds .cmake-format.yaml from the file's folder upwards.
+  cmake-format "$file" | diff -u --label "$file" --label "$file (cmake-format)" "$file" - ||
+    misformatted=1
+done
+[ "$misformatted" -eq 0 ] || failed+=(cmake-format)
+cmake-lint --suppress-decorations "${listfiles[@]}" || failed+=(cmake-lint)
+
 if [ ${#failed[@]} -gt 0 ]; then
   echo "static analysis: findings from ${failed[*]}"
   exit 1
 fi
 echo "static analysis: clean (clang-tidy on ${#sources[@]} files, cppcheck, clang-format on" \
-  "${#formatted[@]} files, shellcheck on ${#shell_scripts[@]} scripts)"
+  "${#formatted[@]} files, shellcheck on ${#shell_scripts[@]} scripts, black and flake8 on" \
+  "${#python[@]} Python files, cmake-format and cmake-lint on ${#listfiles[@]} CMake files)"

@@ -84,7 +84,14 @@ printf '%-18s %8s %12s %12s %7s %12s %7s %8s %8s\n' program linkage instructions
 while read -r -u 3 program exe; do
   "$exe" > "$work/report.txt"
   write_reference "$work/report.txt"
-  cmp -s <("$work/reference") "$work/report.txt"
+  "$work/reference" > "$work/reference.txt"
+  # The reference must write the program's bytes exactly: where it does
+  # not, cmp names the first byte that differs, and the script stops with a
+  # line that says which program's reference it was.
+  if ! cmp -b "$work/report.txt" "$work/reference.txt" >&2; then
+    echo "startup-cost.sh: the reference program of $program writes another report" >&2
+    exit 1
+  fi
   linkage=static
   if readelf -l "$exe" | grep -q 'program interpreter'; then linkage=dynamic; fi
   ours=$(instructions "$exe")

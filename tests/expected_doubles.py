@@ -250,7 +250,8 @@ def bezier_bernstein():
         f"// t * t: {lits(folded)}.\n"
         f"inline const BernsteinCase bernstein_square_case = "
         f"{{{lit(ts)}, {lits(bernstein_point(GENERAL_POLYGON, ts))}}};\n"
-        f"// pow(t, 2) as the generator's C library gives it; t * t is {lit(square_folded(ts))}.\n"
+        f"// pow(t, 2) as the generator's C library gives it; t * t is "
+        f"{lit(square_folded(ts))}.\n"
         f"inline const double bernstein_square_of_t = {lit(power(ts, 2.0))};\n\n"))
 
 
@@ -632,7 +633,11 @@ def bezier_fit():
         back_substitute(ea, eb, n)
         printed = "".join("".join(stream_double(x) + "\\t" for x in ea[i]) + stream_double(eb[i])
                           + "\\n" for i in range(n))
-        pad = lambda m: [list(r) + [0.0] * (4 - n) for r in m] + [[0.0] * 4] * (4 - n)
+
+        def pad(m):
+            """The n by n matrix m as the 4 by 4 of the table, zeros around."""
+            return [list(r) + [0.0] * (4 - n) for r in m] + [[0.0] * 4] * (4 - n)
+
         fields = [str(n), "{" + ", ".join(lits(r) for r in pad(a)) + "}",
                   lits(b + [0.0] * (4 - n)),
                   "{" + ", ".join(lits(r) for r in pad(eliminated[0])) + "}",
@@ -988,7 +993,8 @@ def bspline_fit_claims():
         + f" and {fraction_text(pivots[-1])} (in doubles " + ", ".join(double_text(p) for p in pivot)
         + "), the multipliers " + ", ".join(multipliers[:-1]) + f" and {multipliers[-1]}"
         + f", and the determinant is {fraction_text(determinant)}",
-        f"‖M‖∞ = {fraction_text(row_sum_norm(exact))}, ‖M⁻¹‖∞ = {fraction_text(row_sum_norm(inverse))} "
+        f"‖M‖∞ = {fraction_text(row_sum_norm(exact))}, "
+        f"‖M⁻¹‖∞ = {fraction_text(row_sum_norm(inverse))} "
         f"and κ∞(M) = {fraction_text(kappa)} ≈ {float(kappa):.1f}",
         "the x-coordinates " + point_text(solution[0], fraction_text) + " and the y-coordinates "
         + point_text(solution[1], fraction_text),
@@ -1252,7 +1258,11 @@ def methods_claims():
     """The sentences and tables of docs/methods.md that quote a computed
     value, each as the evaluation here says it, and what the manual pages
     quote of them."""
-    point = lambda p: "(" + ", ".join(shown(c) for c in p) + ")"
+
+    def point(p):
+        """p as the documents write a point, "(x, y, z)", each coordinate shown."""
+        return "(" + ", ".join(shown(c) for c in p) + ")"
+
     t = example_scalar("bezier_bernstein", "parameter")
     bernstein = bernstein_point(POLYGON, t)
     levels = casteljau(CASTELJAU_POLYGON, CASTELJAU_PARAMETER)

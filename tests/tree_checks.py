@@ -20,11 +20,14 @@ import json
 import os
 import re
 import runpy
+import shlex
 import shutil
 import subprocess
 import sys
+import tempfile
 import unittest
 from pathlib import Path
+from unittest import mock
 
 OPTIONS = argparse.Namespace()
 
@@ -437,19 +440,10 @@ class Layout(Check):
     def test_files_as_editorconfig_says(self):
         """Every file of the tree that git tracks is laid out as
         .editorconfig says."""
-        try:
-            listing = subprocess.run(
-                ["git", "-C", str(self.source()), "ls-files", "-z"],
-                stdout=subprocess.PIPE,
-                stderr=subprocess.DEVNULL,
-            )
-        except FileNotFoundError:
-            self.skipTest("no git here: no list of the tree's files")
-        if listing.returncode != 0:
-            self.skipTest("the source tree is not a git work tree: no list of its files")
+        paths = tracked_files(self.source())
         sections = editorconfig_sections(read(self.source(".editorconfig")))
         faults = []
-        for path in sorted(filter(None, listing.stdout.decode("utf-8").split("\0"))):
+        for path in paths:
             if not self.source(path).is_file():
                 continue
             data = self.source(path).read_bytes()
@@ -471,6 +465,33 @@ class Layout(Check):
             cores = re.findall(r"[a-z_]+_core", libraries)
             if len(cores) > 1 or (target.endswith("_core") and cores):
                 self.fail(f"{target} links more than one program's computation: {libraries}")
+
+
+def tracked_files(source, search_path=None):
+    """The files that git tracks in the work tree source, as paths relative
+    to it, sorted. git is looked up on search_path (PATH where None) as
+    shutil.which looks, which passes over a folder the user may not read and
+    a file the user may not execute, as a shell does; executing the bare name
+    instead fails with the first such folder's PermissionError where no git
+    follows it. Raises unittest.SkipTest with the reason where no git is
+    found, the one found cannot be run, or it lists no files of source."""
+    git = shutil.which("git", path=search_path)
+    if git is None:
+        raise unittest.SkipTest("no git on PATH: no list of the tree's files")
+    try:
+        listing = subprocess.run(
+            [git, "-C", str(source), "ls-files", "-z"],
+            stdout=subprocess.PIPE,
+            stderr=subprocess.PIPE,
+            check=False,
+        )
+    except OSError as error:
+        reason = f"{git} cannot be run ({error.strerror}): no list of the tree's files"
+        raise unittest.SkipTest(reason) from error
+    if listing.returncode != 0:
+        message = listing.stderr.decode("utf-8", "replace").strip().splitlines() or ["no message"]
+        raise unittest.SkipTest(f"git lists no files of {source} ({message[0]})")
+    return sorted(filter(None, listing.stdout.decode("utf-8").split("\0")))
 
 
 def editorconfig_sections(text):
@@ -656,6 +677,90 @@ class Performance(Check):
                         "yes",
                         f"{program} at {row[column['n']]}: SciPy's report is not the program's",
                     )
+class Contributing(Check):
+    """CONTRIBUTING.md, a contributor's loop: its commands are those of the
+    README and of the development notes, each selection of tests it shows
+    selects some, and each link leads to a file and a heading."""
+
+    def blocks(self):
+        return re.findall(r"```sh\n(.*?)```\n", read(self.source("CONTRIBUTING.md")), re.S)
+
+    def test_commands_as_documented(self):
+        """Each line of its ```sh blocks stands in a ```sh block of the
+        README or of docs/development.md."""
+        documented = set()
+        for document in (self.source("README.md"), self.source("docs", "development.md")):
+            for block in re.findall(r"```sh\n(.*?)```\n", read(document), re.S):
+                documented.update(block.splitlines())
+        lines = [line for block in self.blocks() for line in block.splitlines()]
+        self.assertTrue(lines, "CONTRIBUTING.md has no ```sh block")
+        self.assertEqual([line for line in lines if line not in documented], [])
+
+    def listed(self, arguments):
+        """The number of tests that ctest lists in this build for the
+        selection of arguments (a ctest command line without its -j)."""
+        listing = subprocess.run(
+            [self.option("ctest"), "--test-dir", self.option("build"), "-N"] + arguments,
+            stdout=subprocess.PIPE,
+            check=True,
+        ).stdout.decode("utf-8")
+        total = re.search(r"^Total Tests: ([0-9]+)$", listing, re.M)
+        self.assertIsNotNone(total, listing)
+        return int(total[1])
+
+    def test_selections_select(self):
+        """Each ctest command of its ```sh blocks selects tests of this build:
+        one test where it names one (-R '^<name>$'), some where it names a
+        label; and each label it names with -L or -LE, there or in the text,
+        is some test's."""
+        commands = [
+            shlex.split(command)
+            for block in self.blocks()
+            for command in re.split(r"&&|\n", block)
+            if command.strip().startswith("ctest ")
+        ]
+        self.assertTrue(commands, "CONTRIBUTING.md has no ctest command")
+        for command in commands:
+            with self.subTest(command=shlex.join(command)):
+                arguments = command[1:]
+                at = arguments.index("--test-dir")
+                del arguments[at : at + 2]
+                if "-j" in arguments:
+                    at = arguments.index("-j")
+                    del arguments[at : at + 2]
+                one = "-R" in arguments and re.fullmatch(
+                    r"\^[^|*+?]*\$", arguments[arguments.index("-R") + 1]
+                )
+                if one:
+                    self.assertEqual(self.listed(arguments), 1)
+                else:
+                    self.assertGreater(self.listed(arguments), 0)
+        text = read(self.source("CONTRIBUTING.md"))
+        labels = re.findall(r"-LE? '?([a-z_|]+)'?", text)
+        self.assertTrue(labels, "CONTRIBUTING.md names no label")
+        for label in sorted({name for names in labels for name in names.split("|")}):
+            with self.subTest(label=label):
+                self.assertGreater(
+                    self.listed(["-L", f"^{label}$"]), 0, f"no test has the label {label}"
+                )
+
+    def test_links_lead_somewhere(self):
+        """Each link to a file of the tree names one, and a link to a section
+        of a Markdown file a heading of it (as GitHub makes the anchor: lower
+        case, a hyphen for a space, no punctuation)."""
+        links = re.findall(r"\]\(([^)]+)\)", read(self.source("CONTRIBUTING.md")))
+        self.assertTrue(links, "CONTRIBUTING.md has no link")
+        for link in links:
+            with self.subTest(link=link):
+                path, _, anchor = link.partition("#")
+                self.assertTrue(self.source(path).is_file(), f"no file {path}")
+                if anchor:
+                    headings = re.findall(r"^#+ (.*)$", read(self.source(path)), re.M)
+                    anchors = [
+                        re.sub(r"[^\w\- ]", "", heading.lower()).replace(" ", "-")
+                        for heading in headings
+                    ]
+                    self.assertIn(anchor, anchors, f"{path} has no heading for #{anchor}")
 
 
 class ReadingTheDocuments(unittest.TestCase):
@@ -721,6 +826,71 @@ class ReadingTheDocuments(unittest.TestCase):
         )
 
 
+class ListingTheTree(unittest.TestCase):
+    """How the check of the layout finds git and lists the tree's files, on
+    made-up search paths and a made-up work tree."""
+
+    def test_search_paths(self):
+        """Each case: the folders of the search path, whether the folder of
+        PATH's git follows them, and the reason of the skip or the files
+        listed."""
+        with tempfile.TemporaryDirectory() as scratch:
+            scratch = Path(scratch)
+            folders = {name: scratch / name for name in ("empty", "private", "plain", "broken")}
+            for folder in folders.values():
+                folder.mkdir()
+            # A folder the user may not read (root reads it all the same, and
+            # finds nothing in it).
+            folders["private"].chmod(0o000)
+            (folders["plain"] / "git").write_text("#!/bin/sh\n")
+            (folders["plain"] / "git").chmod(0o644)
+            broken = folders["broken"] / "git"
+            broken.write_bytes(b"\x01\x02 in no executable format\n")
+            broken.chmod(0o755)
+            tree = scratch / "tree"
+            machine = shutil.which("git")
+            if machine is not None:
+                subprocess.run([machine, "init", "-q", str(tree)], check=True)
+                (tree / "sub").mkdir()
+                (tree / "sub" / "b.txt").write_text("b\n")
+                (tree / "a.txt").write_text("a\n")
+                subprocess.run([machine, "-C", str(tree), "add", "a.txt", "sub"], check=True)
+            cases = [
+                (["empty"], False, "no git on PATH"),
+                (["private"], False, "no git on PATH"),
+                (["plain"], False, "no git on PATH"),
+                (["private", "plain", "broken"], False, f"{broken} cannot be run"),
+                (["private", "plain"], True, ["a.txt", "sub/b.txt"]),
+            ]
+            try:
+                for names, with_git, expected in cases:
+                    with self.subTest(path=names, with_git=with_git):
+                        if with_git and machine is None:
+                            self.skipTest("no git on PATH to make a work tree with")
+                        path = [str(folders[name]) for name in names]
+                        path += [str(Path(machine).parent)] if with_git else []
+                        try:
+                            outcome = tracked_files(tree, os.pathsep.join(path))
+                        except unittest.SkipTest as skip:
+                            outcome = str(skip)
+                            self.assertIsInstance(expected, str, outcome)
+                            self.assertTrue(outcome.startswith(expected), outcome)
+                        else:
+                            self.assertEqual(outcome, expected)
+            finally:
+                folders["private"].chmod(0o700)
+
+    def test_not_a_work_tree(self):
+        if shutil.which("git") is None:
+            self.skipTest("no git on PATH")
+        with tempfile.TemporaryDirectory() as scratch:
+            # git looks for a work tree no further up than the scratch folder.
+            ceiling = {"GIT_CEILING_DIRECTORIES": str(Path(scratch).parent)}
+            with mock.patch.dict(os.environ, ceiling):
+                with self.assertRaisesRegex(unittest.SkipTest, "^git lists no files of "):
+                    tracked_files(scratch)
+
+
 class ReadingEditorConfig(unittest.TestCase):
     """How the check of the layout reads .editorconfig."""
 
@@ -771,6 +941,7 @@ def main():
     parser.add_argument("--version", help="the project's version")
     parser.add_argument("--linked", help="the list of each executable's linked libraries")
     parser.add_argument("--cmake", help="the cmake that installs the build")
+    parser.add_argument("--ctest", help="the ctest that lists the build's tests")
     parser.add_argument("--build", help="the build tree to install")
     parser.add_argument("--prefix", help="an install prefix for the test, emptied first")
     parser.add_argument("--suffix", help="the executable suffix of the programs")
