@@ -580,6 +580,42 @@ class Configurations(Check):
         )
 
 
+class StaticAnalysis(Check):
+    def test_listed(self):
+        """Each package of the static-analysis section of .ci/packages is a
+        command that scripts/lint.sh runs, and the development notes name
+        it where they say what the script runs; each configuration file
+        that they name there, "(`<file>`)", is one of the tree."""
+        packages = read(self.source(".ci", "packages"))
+        section = re.search(
+            r"^# The static analysis \(scripts/lint\.sh\).*\n(?:#.*\n)*((?:[^#\n].*\n)+)",
+            packages,
+            re.M,
+        )
+        self.assertIsNotNone(section, ".ci/packages has no section for scripts/lint.sh")
+        tools = [word for line in section[1].splitlines() for word in line.split("#")[0].split()]
+        lint = "".join(
+            line
+            for line in read(self.source("scripts", "lint.sh")).splitlines(keepends=True)
+            if not line.lstrip().startswith("#")
+        )
+        document = self.source("docs", "development.md")
+        paragraph = re.search(r"^`scripts/lint\.sh` runs .*?\n\n", read(document), re.M | re.S)
+        self.assertIsNotNone(paragraph, f"{document} does not say what scripts/lint.sh runs")
+        self.assertTrue(tools, ".ci/packages lists no package for scripts/lint.sh")
+        for tool in tools:
+            with self.subTest(tool=tool):
+                # A command starts a line, follows a pipe or a list's
+                # operator, or is what an inner shell runs.
+                command = rf"(?:^[ \t]*|[|&;][ \t]*|sh -c '){re.escape(tool)}(?![\w-])"
+                name = rf"(?<![\w.-]){re.escape(tool)}(?![\w-])"
+                self.assertRegex(lint, re.compile(command, re.M), f"lint.sh does not run {tool}")
+                self.assertRegex(paragraph[0], name, f"{document} does not name {tool}")
+        for configuration in re.findall(r"\(`([^`]+)`\)", paragraph[0]):
+            with self.subTest(configuration=configuration):
+                self.assertTrue(self.source(configuration).is_file(), f"no file {configuration}")
+
+
 def debian_releases(text):
     """The Debian releases that text names, each as "Debian <number>
     (<codename>)" or "Debian unstable": the codenames and "unstable",
