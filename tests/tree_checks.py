@@ -437,6 +437,22 @@ class Layout(Check):
                 )
             )
 
+    def test_one_line_width(self):
+        """The formatters of the C++, the Python and the CMake, and flake8,
+        each in its own configuration file, set one line width."""
+        settings = [
+            (".clang-format", r"^ColumnLimit: *([0-9]+)$"),
+            ("pyproject.toml", r"^line-length *= *([0-9]+)$"),
+            (".flake8", r"^max-line-length *= *([0-9]+)$"),
+            (".cmake-format.yaml", r"^ +line_width: *([0-9]+)$"),
+        ]
+        widths = {}
+        for name, pattern in settings:
+            found = re.findall(pattern, read(self.source(name)), re.M)
+            self.assertEqual(len(found), 1, f"{name}: no line width, or more than one")
+            widths[name] = int(found[0])
+        self.assertEqual(len(set(widths.values())), 1, widths)
+
     def test_files_as_editorconfig_says(self):
         """Every file of the tree that git tracks is laid out as
         .editorconfig says."""
