@@ -36,10 +36,9 @@ else()
 endif()
 
 target_compile_features(curves_flags INTERFACE cxx_std_17)
-target_compile_options(curves_flags INTERFACE
-  -ffp-contract=off
-  -fno-fast-math ${no_unsafe_math} -fno-builtin-pow
-  -Wall -Wextra -Wpedantic -Wshadow -Wconversion)
+target_compile_options(
+  curves_flags INTERFACE -ffp-contract=off -fno-fast-math ${no_unsafe_math} -fno-builtin-pow -Wall
+                         -Wextra -Wpedantic -Wshadow -Wconversion)
 
 # -ffast-math and -funsafe-math-optimizations on the link line link a start
 # file that makes subnormals zero; a later -fno-fast-math and
@@ -54,9 +53,11 @@ set(link_line "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${build_type}} ${CMAKE_EXE_L
 string(REGEX MATCHALL "(^| )-O[^ ]*" levels "${link_line}")
 list(POP_BACK levels last_level)
 if(last_level MATCHES "-Ofast$")
-  message(FATAL_ERROR "-Ofast in the compiler or linker flags links a start file that "
-    "flushes subnormals to zero, and no later -O cancels it; the programs' results depend "
-    "on gradual underflow. Use -O3 instead.")
+  message(
+    FATAL_ERROR
+      "-Ofast in the compiler or linker flags links a start file that "
+      "flushes subnormals to zero, and no later -O cancels it; the programs' results depend "
+      "on gradual underflow. Use -O3 instead.")
 endif()
 
 set(CURVES_FLOATING_POINT "IEEE double, no contraction, no fast-math, pow never folded")
@@ -64,40 +65,47 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
   target_compile_options(curves_flags INTERFACE -fno-math-errno)
   string(APPEND CURVES_FLOATING_POINT "; Windows: sqrt by the instruction (-fno-math-errno)")
 endif()
-if(CMAKE_SIZEOF_VOID_P EQUAL 4
-   AND CMAKE_SYSTEM_PROCESSOR MATCHES "^([iI][3-6]86|x86|X86|x86_64|AMD64|amd64)$")
+if(CMAKE_SIZEOF_VOID_P EQUAL 4 AND CMAKE_SYSTEM_PROCESSOR MATCHES
+                                   "^([iI][3-6]86|x86|X86|x86_64|AMD64|amd64)$")
   target_compile_options(curves_flags INTERFACE -msse2 -mfpmath=sse)
   set(CMAKE_REQUIRED_FLAGS "-msse2 -mfpmath=sse")
-  string(APPEND CURVES_FLOATING_POINT
-    "; 32-bit x86: SSE2 required and used (-msse2 -mfpmath=sse), the x87 would keep extended precision")
+  string(
+    APPEND
+    CURVES_FLOATING_POINT
+    "; 32-bit x86: SSE2 required and used (-msse2 -mfpmath=sse), the x87 would keep extended precision"
+  )
 endif()
 
 # A unit that evaluates in extended precision (FLT_EVAL_METHOD not 0) needs
 # the start file that sets its rounding precision to double
 # (cmake/round_to_double.cpp), where the C library can set it.
-check_cxx_source_compiles("#include <cfloat>\n#if FLT_EVAL_METHOD != 0\n#error\n#endif\nint main() {}"
+check_cxx_source_compiles(
+  "#include <cfloat>\n#if FLT_EVAL_METHOD != 0\n#error\n#endif\nint main() {}"
   CURVES_EVALUATES_IN_DOUBLE)
 unset(CMAKE_REQUIRED_FLAGS)
 if(NOT CURVES_EVALUATES_IN_DOUBLE)
-  check_cxx_source_compiles("#include <fpu_control.h>\nint main() { fpu_control_t c; _FPU_GETCW(c); c = (c & ~(_FPU_EXTENDED | _FPU_DOUBLE | _FPU_SINGLE)) | _FPU_DOUBLE; _FPU_SETCW(c); }"
+  check_cxx_source_compiles(
+    "#include <fpu_control.h>\nint main() { fpu_control_t c; _FPU_GETCW(c); c = (c & ~(_FPU_EXTENDED | _FPU_DOUBLE | _FPU_SINGLE)) | _FPU_DOUBLE; _FPU_SETCW(c); }"
     CURVES_FPU_PRECISION_SETTABLE)
   option(CURVES_ROUND_TO_DOUBLE
-    "Set the floating-point unit's rounding precision to double in every executable"
-    ${CURVES_FPU_PRECISION_SETTABLE})
+         "Set the floating-point unit's rounding precision to double in every executable"
+         ${CURVES_FPU_PRECISION_SETTABLE})
   if(NOT CURVES_ROUND_TO_DOUBLE)
-    message(FATAL_ERROR "${CMAKE_SYSTEM_PROCESSOR}: FLT_EVAL_METHOD is not 0, so intermediates "
-      "would keep extended precision and the documented doubles would differ in their last "
-      "bits; this build has no way to round them to double (CURVES_ROUND_TO_DOUBLE is off"
-      " or <fpu_control.h> cannot set the precision)")
+    message(
+      FATAL_ERROR
+        "${CMAKE_SYSTEM_PROCESSOR}: FLT_EVAL_METHOD is not 0, so intermediates "
+        "would keep extended precision and the documented doubles would differ in their last "
+        "bits; this build has no way to round them to double (CURVES_ROUND_TO_DOUBLE is off"
+        " or <fpu_control.h> cannot set the precision)")
   endif()
   # Its object goes onto the link line of every executable that links
   # curves_flags, through static libraries too; the library's own name
   # beside it orders the build, so that the object is there first with
   # every generator (the objects alone order it with Ninja only).
   add_library(curves_round_to_double OBJECT ${CMAKE_CURRENT_LIST_DIR}/round_to_double.cpp)
-  target_link_libraries(curves_flags INTERFACE
-    curves_round_to_double $<TARGET_OBJECTS:curves_round_to_double>)
+  target_link_libraries(curves_flags INTERFACE curves_round_to_double
+                                               $<TARGET_OBJECTS:curves_round_to_double>)
   string(APPEND CURVES_FLOATING_POINT
-    "; extended-precision unit: rounding precision set to double at start-up")
+         "; extended-precision unit: rounding precision set to double at start-up")
 endif()
 unset(CMAKE_REQUIRED_QUIET)

@@ -11,13 +11,11 @@ include(CheckCXXSourceCompiles)
 
 set(curves_static_default OFF)
 set(CURVES_LINK_REASON "not a Release build on Linux")
-if(CMAKE_SYSTEM_NAME STREQUAL "Linux"
-   AND CMAKE_BUILD_TYPE STREQUAL "Release"
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_BUILD_TYPE STREQUAL "Release"
    AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
   set(CMAKE_REQUIRED_LINK_OPTIONS -static)
-  check_cxx_source_compiles(
-    "#include <iostream>\nint main() { std::cout << 1.5 << std::endl; }"
-    CURVES_TOOLCHAIN_LINKS_STATIC)
+  check_cxx_source_compiles("#include <iostream>\nint main() { std::cout << 1.5 << std::endl; }"
+                            CURVES_TOOLCHAIN_LINKS_STATIC)
   unset(CMAKE_REQUIRED_LINK_OPTIONS)
   if(CURVES_TOOLCHAIN_LINKS_STATIC)
     set(curves_static_default ON)

@@ -60,12 +60,15 @@ function(curves_add_run_target)
   set(commands)
   set(listed)
   foreach(program IN LISTS programs)
-    list(APPEND commands
-      COMMAND ${CMAKE_COMMAND} -E echo "==== ${program} ===="
-      COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${program}>)
+    list(APPEND commands COMMAND ${CMAKE_COMMAND} -E echo "==== ${program} ====" COMMAND
+         ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${program}>)
     string(APPEND listed "${program} $<TARGET_FILE:${program}>\n")
   endforeach()
   file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/programs.txt CONTENT "${listed}")
-  add_custom_target(run ${commands} DEPENDS ${programs}
-    COMMENT "Running every program" USES_TERMINAL VERBATIM)
+  add_custom_target(
+    run
+    ${commands}
+    DEPENDS ${programs}
+    COMMENT "Running every program"
+    USES_TERMINAL VERBATIM)
 endfunction()

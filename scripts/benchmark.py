@@ -46,8 +46,20 @@ PROGRAMS = ("bspline_fit", "bspline_eval")
 SIZES = (100, 1000, 10000, 100000, 1000000)
 SEED = 41
 # The table's columns, as --table writes them.
-COLUMNS = ("n", "program", "build_s", "run_s", "peak_mb", "report_bytes", "floor_build_s",
-           "floor_run_s", "floor_peak_mb", "scipy_run_s", "scipy_peak_mb", "scipy_same")
+COLUMNS = (
+    "n",
+    "program",
+    "build_s",
+    "run_s",
+    "peak_mb",
+    "report_bytes",
+    "floor_build_s",
+    "floor_run_s",
+    "floor_peak_mb",
+    "scipy_run_s",
+    "scipy_peak_mb",
+    "scipy_same",
+)
 
 
 def runs_of(n):
@@ -58,6 +70,7 @@ def runs_of(n):
 
 
 # --- the data ---------------------------------------------------------------
+
 
 def distinct_values(rng, count, taken):
     """count doubles of magnitude 1 to 100, either sign, none in taken (which
@@ -87,8 +100,12 @@ def fit_data(n, rng):
     # u* inside the domain, in the span of no data point.
     k = 3 + (n - 1) * 3 // 5
     parameter = knots[k] + 0.375 * (knots[k + 1] - knots[k])
-    return {"points": points, "start": tuple(ends[:3]), "end": tuple(ends[3:]),
-            "parameter": parameter}
+    return {
+        "points": points,
+        "start": tuple(ends[:3]),
+        "end": tuple(ends[3:]),
+        "parameter": parameter,
+    }
 
 
 def eval_data(n, rng):
@@ -136,7 +153,8 @@ def array(values):
 
 def write_fit(path, data):
     n = len(data["points"])
-    path.write_text(f"""\
+    path.write_text(
+        f"""\
 #ifndef CURVES_BSPLINE_FIT_EXAMPLE_HPP
 #define CURVES_BSPLINE_FIT_EXAMPLE_HPP
 
@@ -154,12 +172,15 @@ constexpr double parameter = {data["parameter"]!r};
 }} // namespace bspline_fit_example
 
 #endif
-""", encoding="ascii")
+""",
+        encoding="ascii",
+    )
 
 
 def write_eval(path, data):
     n = len(data["x"])
-    path.write_text(f"""\
+    path.write_text(
+        f"""\
 #ifndef CURVES_BSPLINE_EVAL_EXAMPLE_HPP
 #define CURVES_BSPLINE_EVAL_EXAMPLE_HPP
 
@@ -179,10 +200,13 @@ constexpr double parameter = {data["parameter"]!r};
 }} // namespace bspline_eval_example
 
 #endif
-""", encoding="ascii")
+""",
+        encoding="ascii",
+    )
 
 
 # --- SciPy --------------------------------------------------------------------
+
 
 def fixed(v):
     """%lf, a zero without a sign."""
@@ -210,12 +234,18 @@ def scipy_fit(data_file):
     # The program's end rows are 3 (d[1] - d[0]) = t[0] and 3 (d[m] - d[m-1])
     # = t[1]: the derivative t[0] at the start, t[1] / (last interval) at the end.
     last_interval = knots[-4] - knots[-5]
-    spline = make_interp_spline(knots[3:-3], p, k=3, t=knots,
-                                bc_type=([(1, start)], [(1, end / last_interval)]))
+    spline = make_interp_spline(
+        knots[3:-3], p, k=3, t=knots, bc_type=([(1, start)], [(1, end / last_interval)])
+    )
     r = spline(u)
     lines = ["[Given]\n\n"] + [f"p[{i}] = {point(q)}\n" for i, q in enumerate(p.tolist())]
-    lines += [f"t[0] = {point(start)}\n", f"t[1] = {point(end)}\n", "\n",
-              f"u* = {fixed(u)}\n\n\n", "[Solution]\n\n"]
+    lines += [
+        f"t[0] = {point(start)}\n",
+        f"t[1] = {point(end)}\n",
+        "\n",
+        f"u* = {fixed(u)}\n\n\n",
+        "[Solution]\n\n",
+    ]
     lines += [f"d[{i}] = {point(c)}\n" for i, c in enumerate(spline.c.tolist())]
     lines += ["\n", f"r(u*) = r({fixed(u)}) = {point(r)}\n\n"]
     sys.stdout.write("".join(lines))
@@ -231,22 +261,37 @@ def scipy_eval(data_file):
     r = BSpline(knots, c, 3)(u)
     lines = ["[Given]\n\n"] + [f"d[{i}] = {point(q)}\n" for i, q in enumerate(c.tolist())]
     lines += ["\n"] + [f"u[{i}] = {fixed(k)}\n" for i, k in enumerate(knots.tolist())]
-    lines += ["\n", f"u* = {fixed(u)}\n\n\n", "[Solution]\n\n",
-              f"r(u*) = r({fixed(u)}) = {point(r)}\n\n"]
+    lines += [
+        "\n",
+        f"u* = {fixed(u)}\n\n\n",
+        "[Solution]\n\n",
+        f"r(u*) = r({fixed(u)}) = {point(r)}\n\n",
+    ]
     sys.stdout.write("".join(lines))
 
 
 def save_for_scipy(program, data, path):
     import numpy as np
+
     if program == "bspline_fit":
-        np.savez(path, points=np.array(data["points"]), start=np.array(data["start"]),
-                 end=np.array(data["end"]), parameter=data["parameter"])
+        np.savez(
+            path,
+            points=np.array(data["points"]),
+            start=np.array(data["start"]),
+            end=np.array(data["end"]),
+            parameter=data["parameter"],
+        )
     else:
-        np.savez(path, control=np.array([data["x"], data["y"], data["z"]]).T,
-                 knots=np.array(data["knots"]), parameter=data["parameter"])
+        np.savez(
+            path,
+            control=np.array([data["x"], data["y"], data["z"]]).T,
+            knots=np.array(data["knots"]),
+            parameter=data["parameter"],
+        )
 
 
 # --- measuring ----------------------------------------------------------------
+
 
 def timed(command):
     """Runs command to its end; the seconds it took. Where it fails, shows
@@ -271,13 +316,16 @@ def measure(command, output, runs):
             subprocess.run(command, stdout=out, check=True)
             best = min(best, time.perf_counter() - start)
     with tempfile.NamedTemporaryFile("r") as kilobytes:
-        subprocess.run(["/usr/bin/time", "-f", "%M", "-o", kilobytes.name, *command],
-                       stdout=subprocess.DEVNULL, check=True)
+        subprocess.run(
+            ["/usr/bin/time", "-f", "%M", "-o", kilobytes.name, *command],
+            stdout=subprocess.DEVNULL,
+            check=True,
+        )
         return best, int(kilobytes.read().split()[-1]) / 1024.0
 
 
 def same(ours, theirs):
-    """"yes" where the files are the same bytes, else how many lines differ."""
+    """ "yes" where the files are the same bytes, else how many lines differ."""
     a, b = ours.read_bytes(), theirs.read_bytes()
     if a == b:
         return "yes"
@@ -317,13 +365,26 @@ def benchmark_size(n, work, cmake_args):
 
     build = folder / "build"
     quiet = {"stdout": subprocess.DEVNULL}
-    subprocess.run(["cmake", "-S", SOURCE, "-B", build, "-DCMAKE_BUILD_TYPE=Release",
-                    "-DBUILD_TESTING=OFF", f"-DCURVES_DATA={data_folder}", *cmake_args],
-                   check=True, **quiet)
+    subprocess.run(
+        [
+            "cmake",
+            "-S",
+            SOURCE,
+            "-B",
+            build,
+            "-DCMAKE_BUILD_TYPE=Release",
+            "-DBUILD_TESTING=OFF",
+            f"-DCURVES_DATA={data_folder}",
+            *cmake_args,
+        ],
+        check=True,
+        **quiet,
+    )
     floors = folder / "floors"
     floors.mkdir(exist_ok=True)
     (floors / "CMakeLists.txt").write_text(
-        FLOOR_PROJECT.format(source=SOURCE, programs=" ".join(PROGRAMS)), encoding="ascii")
+        FLOOR_PROJECT.format(source=SOURCE, programs=" ".join(PROGRAMS)), encoding="ascii"
+    )
     floor_build = floors / "build"
 
     measured = {}
@@ -332,10 +393,21 @@ def benchmark_size(n, work, cmake_args):
         report = folder / f"{program}.txt"
         run_s, peak = measure([build / program / program], report, runs_of(n))
         measured[program] = (build_s, run_s, peak)
-        subprocess.run([sys.executable, SOURCE / "scripts" / "floor.py", program, report,
-                        floors / f"{program}.cpp"], check=True)
-    subprocess.run(["cmake", "-S", floors, "-B", floor_build, "-DCMAKE_BUILD_TYPE=Release",
-                    *cmake_args], check=True, **quiet)
+        subprocess.run(
+            [
+                sys.executable,
+                SOURCE / "scripts" / "floor.py",
+                program,
+                report,
+                floors / f"{program}.cpp",
+            ],
+            check=True,
+        )
+    subprocess.run(
+        ["cmake", "-S", floors, "-B", floor_build, "-DCMAKE_BUILD_TYPE=Release", *cmake_args],
+        check=True,
+        **quiet,
+    )
 
     rows_of_size = []
     for program in PROGRAMS:
@@ -350,11 +422,25 @@ def benchmark_size(n, work, cmake_args):
         scipy_report = folder / f"{program}.scipy.txt"
         scipy_s, scipy_peak = measure(
             [sys.executable, __file__, "--scipy", program, folder / f"{program}.npz"],
-            scipy_report, 3)
-        rows_of_size.append((n, program, f"{build_s:.2f}", f"{run_s:.6f}", f"{peak:.1f}",
-                             str(report.stat().st_size), f"{floor_build_s:.2f}", f"{floor_s:.6f}",
-                             f"{floor_peak:.1f}", f"{scipy_s:.6f}", f"{scipy_peak:.1f}",
-                             same(report, scipy_report)))
+            scipy_report,
+            3,
+        )
+        rows_of_size.append(
+            (
+                n,
+                program,
+                f"{build_s:.2f}",
+                f"{run_s:.6f}",
+                f"{peak:.1f}",
+                str(report.stat().st_size),
+                f"{floor_build_s:.2f}",
+                f"{floor_s:.6f}",
+                f"{floor_peak:.1f}",
+                f"{scipy_s:.6f}",
+                f"{scipy_peak:.1f}",
+                same(report, scipy_report),
+            )
+        )
         print("\t".join(map(str, rows_of_size[-1])), file=sys.stderr)
     # Large builds: keep the disk for the next size.
     shutil.rmtree(build)
@@ -374,21 +460,53 @@ def format_table(table):
     """The table as the benchmark prints it: a line a row, the columns
     aligned, the sizes and bytes with thousands separators, and the run's
     microseconds per point (N points or control points) added."""
-    heads = ("N", "program", "build s", "run ms", "peak MB", "report bytes", "us/point",
-             "floor build s", "floor run ms", "floor MB", "SciPy run ms", "SciPy MB",
-             "same bytes")
+    heads = (
+        "N",
+        "program",
+        "build s",
+        "run ms",
+        "peak MB",
+        "report bytes",
+        "us/point",
+        "floor build s",
+        "floor run ms",
+        "floor MB",
+        "SciPy run ms",
+        "SciPy MB",
+        "same bytes",
+    )
     lines = []
     for row in table:
         n, run_s = int(row[0]), float(row[3])
 
         def ms(seconds):
             return f"{float(seconds) * 1e3:.1f}"
-        lines.append([f"{n:,}", row[1], row[2], ms(row[3]), row[4], f"{int(row[5]):,}",
-                      f"{run_s / n * 1e6:.2f}", row[6], ms(row[7]), row[8], ms(row[9]), *row[10:]])
+
+        lines.append(
+            [
+                f"{n:,}",
+                row[1],
+                row[2],
+                ms(row[3]),
+                row[4],
+                f"{int(row[5]):,}",
+                f"{run_s / n * 1e6:.2f}",
+                row[6],
+                ms(row[7]),
+                row[8],
+                ms(row[9]),
+                *row[10:],
+            ]
+        )
     widths = [max(len(h), *(len(line[i]) for line in lines)) for i, h in enumerate(heads)]
-    return "".join("  ".join(cell.ljust(w) if i == 1 else cell.rjust(w)
-                             for i, (cell, w) in enumerate(zip(line, widths))).rstrip() + "\n"
-                   for line in [list(heads)] + lines)
+    return "".join(
+        "  ".join(
+            cell.ljust(w) if i == 1 else cell.rjust(w)
+            for i, (cell, w) in enumerate(zip(line, widths))
+        ).rstrip()
+        + "\n"
+        for line in [list(heads)] + lines
+    )
 
 
 def main():
@@ -407,8 +525,9 @@ def main():
     try:
         import scipy  # noqa: F401
     except ImportError:
-        raise SystemExit("SciPy not found: install python3-scipy and run this with "
-                         "/usr/bin/python3") from None
+        raise SystemExit(
+            "SciPy not found: install python3-scipy and run this with " "/usr/bin/python3"
+        ) from None
     sizes = [int(s) for s in re.split(r"[, ]+", arguments.sizes.strip())]
     work = arguments.work or pathlib.Path(tempfile.mkdtemp(prefix="curves-benchmark-"))
     table = []

@@ -71,8 +71,12 @@ def table(name, rows):
 
 def program(includes, constants, body):
     lines = [f"#include <{header}>\n" for header in includes]
-    return "".join(lines) + "\nnamespace {\n\n" + "".join(constants) + (
-        "\n} // namespace\n\nint main()\n{\n" + body + "    return 0;\n}\n")
+    return (
+        "".join(lines)
+        + "\nnamespace {\n\n"
+        + "".join(constants)
+        + ("\n} // namespace\n\nint main()\n{\n" + body + "    return 0;\n}\n")
+    )
 
 
 def bspline_fit(report):
@@ -89,8 +93,13 @@ def bspline_fit(report):
     r = report.need(rf"r\(u\*\) = r\({NUMBER}\) = {POINT}")
     report.need("")
     report.end()
-    constants = [table("p", points), table("t", ends), table("d", control),
-                 table("r", [r[1:]]), f"constexpr double u = {literal(u)};\n"]
+    constants = [
+        table("p", points),
+        table("t", ends),
+        table("d", control),
+        table("r", [r[1:]]),
+        f"constexpr double u = {literal(u)};\n",
+    ]
     body = f"""\
     std::printf("[Given]\\n\\n");
     for (int i = 0; i < {len(points)}; ++i) {{
@@ -123,8 +132,12 @@ def bspline_eval(report):
     r = report.need(rf"r\(u\*\) = r\({NUMBER}\) = {POINT}")
     report.need("")
     report.end()
-    constants = [table("d", control), table("knots", knots), table("r", [r[1:]]),
-                 f"constexpr double u = {literal(u)};\n"]
+    constants = [
+        table("d", control),
+        table("knots", knots),
+        table("r", [r[1:]]),
+        f"constexpr double u = {literal(u)};\n",
+    ]
     body = f"""\
     std::printf("[Given]\\n\\n");
     for (int i = 0; i < {len(control)}; ++i) {{
@@ -158,8 +171,7 @@ def bezier_bernstein(report):
     r = report.need(rf"r\({NUMBER}\) = {stream_point}")
     report.need("")
     report.end()
-    constants = [table("b", control), table("r", [r[1:]]),
-                 f"constexpr double t = {literal(t)};\n"]
+    constants = [table("b", control), table("r", [r[1:]]), f"constexpr double t = {literal(t)};\n"]
     body = f"""\
     for (int i = 0; i < {len(control)}; ++i) {{
         std::cout << "b" << i << " = ( " << b[i][0] << " , " << b[i][1] << " , " << b[i][2]
@@ -189,8 +201,10 @@ def bezier_fit(report):
     return program(["iostream"], [table("rows", rows)], body)
 
 
-FLOORS = {f.__name__: f for f in (bezier_bernstein, bezier_casteljau, bezier_fit, bspline_eval,
-                                  bspline_fit)}
+FLOORS = {
+    f.__name__: f
+    for f in (bezier_bernstein, bezier_casteljau, bezier_fit, bspline_eval, bspline_fit)
+}
 
 
 def main(arguments):

@@ -64,10 +64,12 @@ def cube_rounded_twice(x):
 
 # (square, cube): the library's pow; MinGW-w64's, by repeated
 # multiplication; and each square with the correctly rounded cube.
-POWER_MODELS = [(lambda x: power(x, 2.0), lambda x: power(x, 3.0)),
-                (square_folded, cube_rounded_twice),
-                (square_folded, cube),
-                (lambda x: power(x, 2.0), cube)]
+POWER_MODELS = [
+    (lambda x: power(x, 2.0), lambda x: power(x, 3.0)),
+    (square_folded, cube_rounded_twice),
+    (square_folded, cube),
+    (lambda x: power(x, 2.0), cube),
+]
 
 
 def lit(v):
@@ -92,14 +94,17 @@ def header(program, body):
     """The header of the rows body: their types are those of the
     hand-written tests/expected_types.hpp."""
     guard = f"CURVES_TESTS_EXPECTED_{program.upper()}_HPP"
-    return (f"// The expected doubles of tests/{program}_test.cpp, written by\n"
-            f"// `python3 tests/expected_doubles.py` from the formulas in the order the\n"
-            f"// code writes them; do not edit by hand.\n"
-            f"#ifndef {guard}\n#define {guard}\n\n#include \"../expected_types.hpp\"\n\n"
-            f"namespace expected {{\n\n{body}}} // namespace expected\n\n#endif\n")
+    return (
+        f"// The expected doubles of tests/{program}_test.cpp, written by\n"
+        f"// `python3 tests/expected_doubles.py` from the formulas in the order the\n"
+        f"// code writes them; do not edit by hand.\n"
+        f'#ifndef {guard}\n#define {guard}\n\n#include "../expected_types.hpp"\n\n'
+        f"namespace expected {{\n\n{body}}} // namespace expected\n\n#endif\n"
+    )
 
 
 # --- bezier_bernstein: r(t) = sum of the four terms, b0 first ---------------
+
 
 def bernstein_coordinate(c0, c1, c2, c3, t, model=POWER_MODELS[0]):
     square_of, cube_of = model
@@ -156,7 +161,7 @@ def example_scalar(program, name, path=None):
 
 
 def triples(values):
-    return [tuple(values[i:i + 3]) for i in range(0, len(values), 3)]
+    return [tuple(values[i : i + 3]) for i in range(0, len(values), 3)]
 
 
 POLYGON = triples(example_header_values("bezier_bernstein", "control_points"))
@@ -212,50 +217,66 @@ def power_quadruples(t):
 
 def bezier_bernstein():
     rows = []
-    for t in (example_scalar("bezier_bernstein", "parameter"), 0.0, 1.0, 2.0, 0.1, 0.2, 0.3,
-              0.7, 0.9):
+    for t in (
+        example_scalar("bezier_bernstein", "parameter"),
+        0.0,
+        1.0,
+        2.0,
+        0.1,
+        0.2,
+        0.3,
+        0.7,
+        0.9,
+    ):
         rows.append(f"    {{{lit(t)}, {lits(any_pow(POLYGON, t))}}},\n")
     general_rows = []
     for t in (0.15, 0.375, 0.55, 0.8, 0.0, 1.0, 1.25, -0.5):
         quadruples = power_quadruples(t)
         padded = quadruples + [[0.0] * 4] * (len(POWER_MODELS) - len(quadruples))
-        general_rows.append(f"    {{{lit(t)}, {lits(any_pow(GENERAL_POLYGON, t))}, {len(quadruples)},\n"
-                            f"     {{{', '.join(lits(q) for q in padded)}}}}},\n")
+        general_rows.append(
+            f"    {{{lit(t)}, {lits(any_pow(GENERAL_POLYGON, t))}, {len(quadruples)},\n"
+            f"     {{{', '.join(lits(q) for q in padded)}}}}},\n"
+        )
     t = cube_parameter()
     twice = bernstein_point(POLYGON, t, (lambda x: power(x, 2.0), cube_rounded_twice))
     ts = square_parameter()
     folded = bernstein_point(GENERAL_POLYGON, ts, (square_folded, cube))
-    return header("bezier_bernstein", (
-        f"inline const double example_polygon[4][3] = "
-        f"{{{', '.join(lits(p) for p in POLYGON)}}};\n"
-        f"inline const double general_polygon[4][3] = "
-        f"{{{', '.join(lits(p) for p in GENERAL_POLYGON)}}};\n\n"
-        "// The example polygon at t = 0.4 (the report's point), at both ends, at\n"
-        "// t = 2 (outside [0, 1]), and along the curve. Every pow the tests have\n"
-        "// met gives these points.\n"
-        "inline const BernsteinCase bernstein_cases[] = {\n" + "".join(rows) + "};\n\n"
-        "// The general polygon likewise, and the powers (1 - t)^3, (1 - t)^2, t^2,\n"
-        "// t^3 with which each model of pow gives the point: a platform's pow\n"
-        "// must give one of these quadruples for the row to hold there.\n"
-        "inline const GeneralCase general_cases[] = {\n" + "".join(general_rows) + "};\n\n"
-        "// A parameter whose cube, correctly rounded, differs from t * t * t\n"
-        "// rounded twice, and so does the example's point: "
-        f"{lits(twice)} from the latter.\n"
-        f"inline const BernsteinCase bernstein_cube_case = "
-        f"{{{lit(t)}, {lits(bernstein_point(POLYGON, t))}}};\n"
-        f"// The cube of that t, correctly rounded.\n"
-        f"inline const double bernstein_cube_of_t = {lit(cube(t))};\n\n"
-        "// A parameter at which the C library's pow(t, 2) is not t * t, and so\n"
-        "// the general polygon's point differs where the square is folded into\n"
-        f"// t * t: {lits(folded)}.\n"
-        f"inline const BernsteinCase bernstein_square_case = "
-        f"{{{lit(ts)}, {lits(bernstein_point(GENERAL_POLYGON, ts))}}};\n"
-        f"// pow(t, 2) as the generator's C library gives it; t * t is "
-        f"{lit(square_folded(ts))}.\n"
-        f"inline const double bernstein_square_of_t = {lit(power(ts, 2.0))};\n\n"))
+    return header(
+        "bezier_bernstein",
+        (
+            f"inline const double example_polygon[4][3] = "
+            f"{{{', '.join(lits(p) for p in POLYGON)}}};\n"
+            f"inline const double general_polygon[4][3] = "
+            f"{{{', '.join(lits(p) for p in GENERAL_POLYGON)}}};\n\n"
+            "// The example polygon at t = 0.4 (the report's point), at both ends, at\n"
+            "// t = 2 (outside [0, 1]), and along the curve. Every pow the tests have\n"
+            "// met gives these points.\n"
+            "inline const BernsteinCase bernstein_cases[] = {\n" + "".join(rows) + "};\n\n"
+            "// The general polygon likewise, and the powers (1 - t)^3, (1 - t)^2, t^2,\n"
+            "// t^3 with which each model of pow gives the point: a platform's pow\n"
+            "// must give one of these quadruples for the row to hold there.\n"
+            "inline const GeneralCase general_cases[] = {\n" + "".join(general_rows) + "};\n\n"
+            "// A parameter whose cube, correctly rounded, differs from t * t * t\n"
+            "// rounded twice, and so does the example's point: "
+            f"{lits(twice)} from the latter.\n"
+            f"inline const BernsteinCase bernstein_cube_case = "
+            f"{{{lit(t)}, {lits(bernstein_point(POLYGON, t))}}};\n"
+            f"// The cube of that t, correctly rounded.\n"
+            f"inline const double bernstein_cube_of_t = {lit(cube(t))};\n\n"
+            "// A parameter at which the C library's pow(t, 2) is not t * t, and so\n"
+            "// the general polygon's point differs where the square is folded into\n"
+            f"// t * t: {lits(folded)}.\n"
+            f"inline const BernsteinCase bernstein_square_case = "
+            f"{{{lit(ts)}, {lits(bernstein_point(GENERAL_POLYGON, ts))}}};\n"
+            f"// pow(t, 2) as the generator's C library gives it; t * t is "
+            f"{lit(square_folded(ts))}.\n"
+            f"inline const double bernstein_square_of_t = {lit(power(ts, 2.0))};\n\n"
+        ),
+    )
 
 
 # --- bezier_casteljau: interpolate(a, b, t) = (1 - t) a + t b ---------------
+
 
 def interpolate(a, b, t):
     p = [t * v for v in b]
@@ -273,36 +294,51 @@ def casteljau(b, t):
 CASTELJAU_POLYGON = triples(example_header_values("bezier_casteljau", "control_points"))
 CASTELJAU_PARAMETER = example_scalar("bezier_casteljau", "parameter")
 CASTELJAU_UNEVEN = [(0.1, 0.7, -1.3), (2.3, -0.9, 0.35), (1.7, 3.1, 2.2), (-0.6, 1.9, 0.45)]
-TINY = 2.0 ** -1074  # the least subnormal
-CASTELJAU_SUBNORMAL = [(1e3 * TINY, 7e3 * TINY, 0.0), (5e4 * TINY, -3e4 * TINY, TINY),
-                       (-2e5 * TINY, 9e5 * TINY, 3 * TINY), (1e6 * TINY, 1e4 * TINY, 2 * TINY)]
+TINY = 2.0**-1074  # the least subnormal
+CASTELJAU_SUBNORMAL = [
+    (1e3 * TINY, 7e3 * TINY, 0.0),
+    (5e4 * TINY, -3e4 * TINY, TINY),
+    (-2e5 * TINY, 9e5 * TINY, 3 * TINY),
+    (1e6 * TINY, 1e4 * TINY, 2 * TINY),
+]
 
 
 def casteljau_row(name, b, t):
     level1, level2, r = casteljau(b, t)
-    return (f"    {{\"{name}\",\n     {{{', '.join(lits(p) for p in b)}}},\n     {lit(t)},\n"
-            f"     {{{', '.join(lits(p) for p in level1)}}},\n"
-            f"     {{{', '.join(lits(p) for p in level2)}}},\n     {lits(r)}}},\n")
+    return (
+        f"    {{\"{name}\",\n     {{{', '.join(lits(p) for p in b)}}},\n     {lit(t)},\n"
+        f"     {{{', '.join(lits(p) for p in level1)}}},\n"
+        f"     {{{', '.join(lits(p) for p in level2)}}},\n     {lits(r)}}},\n"
+    )
 
 
 def bezier_casteljau():
-    rows = (casteljau_row("the program's example", CASTELJAU_POLYGON, CASTELJAU_PARAMETER)
-            + casteljau_row("an uneven polygon at t = 0.3", CASTELJAU_UNEVEN, 0.3)
-            + casteljau_row("an uneven polygon at t = 1/3", CASTELJAU_UNEVEN, 1.0 / 3.0))
-    subnormal = casteljau_row("a polygon of subnormal coordinates at t = 0.4",
-                              CASTELJAU_SUBNORMAL, 0.4)
-    return header("bezier_casteljau", (
-        "// (1 - 0.4) (2, 4, 0) + 0.4 (5, -3, 0).\n"
-        f"inline const double interpolate_at_point_four[3] = "
-        f"{lits(interpolate((2.0, 4.0, 0.0), (5.0, -3.0, 0.0), 0.4))};\n\n"
-        "inline const CasteljauCase casteljau_cases[] = {\n" + rows + "};\n\n"
-        "// Every product and sum lies among the subnormals, where the result is\n"
-        "// rounded to a coarser grid: flushed to zero, it would be 0.\n"
-        "inline const CasteljauCase casteljau_subnormal_case =\n" + subnormal.rstrip(",\n")
-        + ";\n\n"))
+    rows = (
+        casteljau_row("the program's example", CASTELJAU_POLYGON, CASTELJAU_PARAMETER)
+        + casteljau_row("an uneven polygon at t = 0.3", CASTELJAU_UNEVEN, 0.3)
+        + casteljau_row("an uneven polygon at t = 1/3", CASTELJAU_UNEVEN, 1.0 / 3.0)
+    )
+    subnormal = casteljau_row(
+        "a polygon of subnormal coordinates at t = 0.4", CASTELJAU_SUBNORMAL, 0.4
+    )
+    return header(
+        "bezier_casteljau",
+        (
+            "// (1 - 0.4) (2, 4, 0) + 0.4 (5, -3, 0).\n"
+            f"inline const double interpolate_at_point_four[3] = "
+            f"{lits(interpolate((2.0, 4.0, 0.0), (5.0, -3.0, 0.0), 0.4))};\n\n"
+            "inline const CasteljauCase casteljau_cases[] = {\n" + rows + "};\n\n"
+            "// Every product and sum lies among the subnormals, where the result is\n"
+            "// rounded to a coarser grid: flushed to zero, it would be 0.\n"
+            "inline const CasteljauCase casteljau_subnormal_case =\n"
+            + subnormal.rstrip(",\n")
+            + ";\n\n"
+        ),
+    )
 
 
 # --- bspline_eval: Cox-de Boor, and the curve point -------------------------
+
 
 def bspline_basis(i, k, u, t):
     if k == 1:
@@ -344,52 +380,87 @@ TINY_PARAMETERS = (0.7 + 5e-11, 0.7 + 1e-10, 2.0, 5.0)
 def bspline_eval():
     basis_rows = []
     u_star = EVAL_PARAMETER
-    cases = [(EVAL_KNOTS, "example_knots", u, k, note) for u, k, note in (
-        (u_star, 1, ""), (u_star, 2, ""), (u_star, 3, ""),
-        (u_star, 4, "u*, the report's six values"),
-        (0.5, 4, ""), (0.0, 4, ""),
-        (1.0, 1, "at a knot the interval to its right counts"), (2.0, 1, ""),
-        (2.0, 4, "the interior knot of the fit's row 3"),
-        (4.0, 1, "the last knot closes no interval: everything vanishes there"),
-        (4.0, 4, ""), (-1.0, 4, ""), (5.0, 4, ""),
-        (math.nan, 1, "not a number lies in no interval; the weights carry it to the cubic"),
-        (math.nan, 4, ""))]
-    cases += [(UNEVEN_KNOTS, "uneven_knots", u, 4, "uneven knots, one parameter in each span"
-               if u == 0.45 else "") for u in (0.45, 1.3, 2.45, 3.1)]
-    cases += [(TINY_KNOTS, "tiny_interval_knots", u, k,
-               "a tiny interval: its terms count, inside it and beyond"
-               if (u, k) == (TINY_PARAMETERS[0], 2) else "")
-              for u in TINY_PARAMETERS for k in (2, 4)]
+    cases = [
+        (EVAL_KNOTS, "example_knots", u, k, note)
+        for u, k, note in (
+            (u_star, 1, ""),
+            (u_star, 2, ""),
+            (u_star, 3, ""),
+            (u_star, 4, "u*, the report's six values"),
+            (0.5, 4, ""),
+            (0.0, 4, ""),
+            (1.0, 1, "at a knot the interval to its right counts"),
+            (2.0, 1, ""),
+            (2.0, 4, "the interior knot of the fit's row 3"),
+            (4.0, 1, "the last knot closes no interval: everything vanishes there"),
+            (4.0, 4, ""),
+            (-1.0, 4, ""),
+            (5.0, 4, ""),
+            (math.nan, 1, "not a number lies in no interval; the weights carry it to the cubic"),
+            (math.nan, 4, ""),
+        )
+    ]
+    cases += [
+        (
+            UNEVEN_KNOTS,
+            "uneven_knots",
+            u,
+            4,
+            "uneven knots, one parameter in each span" if u == 0.45 else "",
+        )
+        for u in (0.45, 1.3, 2.45, 3.1)
+    ]
+    cases += [
+        (
+            TINY_KNOTS,
+            "tiny_interval_knots",
+            u,
+            k,
+            "a tiny interval: its terms count, inside it and beyond"
+            if (u, k) == (TINY_PARAMETERS[0], 2)
+            else "",
+        )
+        for u in TINY_PARAMETERS
+        for k in (2, 4)
+    ]
     for knots, name, u, k, note in cases:
         values = [bspline_basis(i, k, u, knots) for i in range(len(knots) - k)]
         comment = f"    // {note}\n" if note else ""
-        basis_rows.append(f"{comment}    {{{name}, {len(knots)}, {lit(u)}, {k}, {lits(values)}}},\n")
+        basis_rows.append(
+            f"{comment}    {{{name}, {len(knots)}, {lit(u)}, {k}, {lits(values)}}},\n"
+        )
     point_rows = []
-    for knots, name, parameters in ((UNEVEN_KNOTS, "uneven_knots", (0.45, 1.3, 2.45, 3.1)),
-                                    (TINY_KNOTS, "tiny_interval_knots", TINY_PARAMETERS)):
+    for knots, name, parameters in (
+        (UNEVEN_KNOTS, "uneven_knots", (0.45, 1.3, 2.45, 3.1)),
+        (TINY_KNOTS, "tiny_interval_knots", TINY_PARAMETERS),
+    ):
         for u in parameters:
             point = bspline_curve_point(UNEVEN_X, UNEVEN_Y, UNEVEN_Z, u, knots)
             point_rows.append(f"    {{{name}, {lit(u)}, {lits(point)}}},\n")
-    return header("bspline_eval", (
-        "// The example's knots, and clamped cubic knots with uneven, non-dyadic\n"
-        "// interior knots, over which every knot difference and weight rounds.\n"
-        f"inline const double example_knots[10] = {lits(EVAL_KNOTS)};\n"
-        f"inline const double uneven_knots[11] = {lits(UNEVEN_KNOTS)};\n"
-        f"inline const double tiny_interval_knots[11] = {lits(TINY_KNOTS)};\n"
-        f"inline const double uneven_x[7] = {lits(UNEVEN_X)};\n"
-        f"inline const double uneven_y[7] = {lits(UNEVEN_Y)};\n"
-        f"inline const double uneven_z[7] = {lits(UNEVEN_Z)};\n\n"
-        "inline const BasisCase basis_cases[] = {\n" + "".join(basis_rows) + "};\n\n"
-        "// The example's point at u*.\n"
-        f"inline const double example_point[3] = "
-        f"{lits(bspline_curve_point(EVAL_X, EVAL_Y, EVAL_Z, u_star, EVAL_KNOTS))};\n\n"
-        "// The uneven control points over the uneven knots and over the knots\n"
-        "// with a tiny interval.\n"
-        "inline const UnevenPoint uneven_points[] = {\n" + "".join(point_rows) + "};\n\n"),
-)
+    return header(
+        "bspline_eval",
+        (
+            "// The example's knots, and clamped cubic knots with uneven, non-dyadic\n"
+            "// interior knots, over which every knot difference and weight rounds.\n"
+            f"inline const double example_knots[10] = {lits(EVAL_KNOTS)};\n"
+            f"inline const double uneven_knots[11] = {lits(UNEVEN_KNOTS)};\n"
+            f"inline const double tiny_interval_knots[11] = {lits(TINY_KNOTS)};\n"
+            f"inline const double uneven_x[7] = {lits(UNEVEN_X)};\n"
+            f"inline const double uneven_y[7] = {lits(UNEVEN_Y)};\n"
+            f"inline const double uneven_z[7] = {lits(UNEVEN_Z)};\n\n"
+            "inline const BasisCase basis_cases[] = {\n" + "".join(basis_rows) + "};\n\n"
+            "// The example's point at u*.\n"
+            f"inline const double example_point[3] = "
+            f"{lits(bspline_curve_point(EVAL_X, EVAL_Y, EVAL_Z, u_star, EVAL_KNOTS))};\n\n"
+            "// The uneven control points over the uneven knots and over the knots\n"
+            "// with a tiny interval.\n"
+            "inline const UnevenPoint uneven_points[] = {\n" + "".join(point_rows) + "};\n\n"
+        ),
+    )
 
 
 # --- bspline_fit: knots, tridiagonal system, control points, curve point ----
+
 
 def point_distance(x1, y1, z1, x2, y2, z2, sqrt=math.sqrt):
     dx = x2 - x1
@@ -451,20 +522,34 @@ def solve_tridiagonal(pivot, mult, upper, m, values):
 
 
 FIT_CASES = [
-    ("the program's example",
-     triples(example_header_values("bspline_fit", "points")),
-     tuple(example_header_values("bspline_fit", "start_tangent")),
-     tuple(example_header_values("bspline_fit", "end_tangent")),
-     example_scalar("bspline_fit", "parameter")),
-    ("uneven four",
-     [(-3.8, -4.3, -0.8), (0.1, 2.9, -1.6), (1.2, 0.6, 3.1), (4.2, 3.7, 2.9)],
-     (1.3, 0.9, -0.4), (0.6, -1.7, 0.25), 1.3),
-    ("uneven five",
-     [(-0.7, 2.7, 1.5), (0.8, -4.0, 1.8), (2.5, -3.8, -3.2), (3.9, -0.4, 3.0), (-4.4, 4.0, 0.9)],
-     (1.3, 0.9, -0.4), (0.6, -1.7, 0.25), 2.5),
-    ("a chord whose square root, rounded twice, would be another",
-     [(2.1, -1.5, -1.1), (-4.9, 1.3, 3.4), (0.5, 0.4, 1.8), (-2.5, 1.9, -2.8)],
-     (1.3, 0.9, -0.4), (0.6, -1.7, 0.25), 1.7),
+    (
+        "the program's example",
+        triples(example_header_values("bspline_fit", "points")),
+        tuple(example_header_values("bspline_fit", "start_tangent")),
+        tuple(example_header_values("bspline_fit", "end_tangent")),
+        example_scalar("bspline_fit", "parameter"),
+    ),
+    (
+        "uneven four",
+        [(-3.8, -4.3, -0.8), (0.1, 2.9, -1.6), (1.2, 0.6, 3.1), (4.2, 3.7, 2.9)],
+        (1.3, 0.9, -0.4),
+        (0.6, -1.7, 0.25),
+        1.3,
+    ),
+    (
+        "uneven five",
+        [(-0.7, 2.7, 1.5), (0.8, -4.0, 1.8), (2.5, -3.8, -3.2), (3.9, -0.4, 3.0), (-4.4, 4.0, 0.9)],
+        (1.3, 0.9, -0.4),
+        (0.6, -1.7, 0.25),
+        2.5,
+    ),
+    (
+        "a chord whose square root, rounded twice, would be another",
+        [(2.1, -1.5, -1.1), (-4.9, 1.3, 3.4), (0.5, 0.4, 1.8), (-2.5, 1.9, -2.8)],
+        (1.3, 0.9, -0.4),
+        (0.6, -1.7, 0.25),
+        1.7,
+    ),
 ]
 
 
@@ -498,6 +583,8 @@ def check_double_rounded_sqrt_case():
     once = build_knots(v, len(v) - 1)
     twice = build_knots(v, len(v) - 1, sqrt_rounded_twice)
     assert once != twice, f"{name}: a sqrt rounded twice gives the same knots"
+
+
 # A factorised system that the end rows of setup_tridiagonal never give:
 # tridiag(1, 2, 1) of order 6, whose pivots 2, 3/2, 4/3, 5/4, 6/5, 7/6 are
 # none of them 1, with a known solution; its right-hand side is exact.
@@ -509,10 +596,17 @@ def general_system():
     # lower[0] and upper[m] have no meaning: NaN, so that a read of one shows.
     lower, diag, upper = [math.nan] + [1.0] * (n - 1), [2.0] * n, [1.0] * (n - 1) + [math.nan]
     x = GENERAL_SOLUTION
-    rows = [(x[i - 1] if i > 0 else 0.0) + 2.0 * x[i] + (x[i + 1] if i < n - 1 else 0.0)
-            for i in range(n)]
-    assert all(Fraction(r) == (Fraction(x[i - 1]) if i > 0 else 0) + 2 * Fraction(x[i])
-               + (Fraction(x[i + 1]) if i < n - 1 else 0) for i, r in enumerate(rows))
+    rows = [
+        (x[i - 1] if i > 0 else 0.0) + 2.0 * x[i] + (x[i + 1] if i < n - 1 else 0.0)
+        for i in range(n)
+    ]
+    assert all(
+        Fraction(r)
+        == (Fraction(x[i - 1]) if i > 0 else 0)
+        + 2 * Fraction(x[i])
+        + (Fraction(x[i + 1]) if i < n - 1 else 0)
+        for i, r in enumerate(rows)
+    )
     m = n - 1
     # The value array is in the order tangent, points, tangent: rows 0 and 1,
     # and rows m - 1 and m, exchanged.
@@ -522,18 +616,19 @@ def general_system():
     pivot, mult = factor_tridiagonal(lower, diag, upper, m)
     assert all(p != 1.0 for p in pivot)
     result = solve_tridiagonal(pivot, mult, upper, m, values)
-    return (f"inline const double general_lower[6] = {lits(lower)};\n"
-            f"inline const double general_diag[6] = {lits(diag)};\n"
-            f"inline const double general_upper[6] = {lits(upper)};\n"
-            f"inline const double general_values[6] = {lits(values)};\n"
-            f"inline const double general_pivot[6] = {lits(pivot)};\n"
-            f"inline const double general_mult[6] = {lits(mult)}; // mult[0] unused\n"
-            f"inline const double general_result[6] = {lits(result)};\n"
-            f"inline const double general_solution[6] = {lits(x)};\n\n")
+    return (
+        f"inline const double general_lower[6] = {lits(lower)};\n"
+        f"inline const double general_diag[6] = {lits(diag)};\n"
+        f"inline const double general_upper[6] = {lits(upper)};\n"
+        f"inline const double general_values[6] = {lits(values)};\n"
+        f"inline const double general_pivot[6] = {lits(pivot)};\n"
+        f"inline const double general_mult[6] = {lits(mult)}; // mult[0] unused\n"
+        f"inline const double general_result[6] = {lits(result)};\n"
+        f"inline const double general_solution[6] = {lits(x)};\n\n"
+    )
 
 
-ROW_KNOTS = [0.0, 0.0, 0.0, 0.0, 1.0, 2.414213562373095, 4.146264369941973,
-             5.25, 5.25, 5.25, 5.25]
+ROW_KNOTS = [0.0, 0.0, 0.0, 0.0, 1.0, 2.414213562373095, 4.146264369941973, 5.25, 5.25, 5.25, 5.25]
 
 
 def bspline_fit():
@@ -547,27 +642,45 @@ def bspline_fit():
         pivot, mult = factor_tridiagonal(lower, diag, upper, m)
         d = [solve_tridiagonal(pivot, mult, upper, m, [p[c] for p in v]) for c in range(3)]
         r = bspline_curve_point(d[0], d[1], d[2], u, knots)
-        fields = [f"{{{', '.join(lits(p) for p in points)}}}", lits(start), lits(end),
-                  lits(chords), lits(knots), lits(lower[1:]), lits(diag), lits(upper[:-1]),
-                  lits(pivot), lits(mult[1:]), lits(d[0]), lits(d[1]), lits(d[2]), lit(u), lits(r)]
-        rows.append(f"    {{\"{name}\",\n     " + ",\n     ".join(fields) + "},\n")
+        fields = [
+            f"{{{', '.join(lits(p) for p in points)}}}",
+            lits(start),
+            lits(end),
+            lits(chords),
+            lits(knots),
+            lits(lower[1:]),
+            lits(diag),
+            lits(upper[:-1]),
+            lits(pivot),
+            lits(mult[1:]),
+            lits(d[0]),
+            lits(d[1]),
+            lits(d[2]),
+            lit(u),
+            lits(r),
+        ]
+        rows.append(f'    {{"{name}",\n     ' + ",\n     ".join(fields) + "},\n")
     lower, diag, upper = setup_tridiagonal(ROW_KNOTS, 6)
     interior = "".join(f"    {lits([lower[i], diag[i], upper[i]])},\n" for i in range(2, 5))
-    return header("bspline_fit", (
-        "// The example, and data whose chord ratios are not squares, so that the\n"
-        "// knots, the factorisation, the control points and the curve point all\n"
-        "// round.\n"
-        "inline const std::vector<StageCase> stage_cases = {\n" + "".join(rows) + "};\n\n"
-        "// Interior rows (lower, diag, upper) 2 to 4 over uneven knots.\n"
-        f"inline const double row_knots[11] = {lits(ROW_KNOTS)};\n"
-        "inline const double interior_rows[3][3] = {\n" + interior + "};\n\n"
-        "// tridiag(1, 2, 1): the diagonals, the value array (rows 0 and 1 and rows\n"
-        "// m - 1 and m exchanged), the factorisation, the solve's result and the\n"
-        "// exact solution.\n" + general_system()),
-)
+    return header(
+        "bspline_fit",
+        (
+            "// The example, and data whose chord ratios are not squares, so that the\n"
+            "// knots, the factorisation, the control points and the curve point all\n"
+            "// round.\n"
+            "inline const std::vector<StageCase> stage_cases = {\n" + "".join(rows) + "};\n\n"
+            "// Interior rows (lower, diag, upper) 2 to 4 over uneven knots.\n"
+            f"inline const double row_knots[11] = {lits(ROW_KNOTS)};\n"
+            "inline const double interior_rows[3][3] = {\n" + interior + "};\n\n"
+            "// tridiag(1, 2, 1): the diagonals, the value array (rows 0 and 1 and rows\n"
+            "// m - 1 and m exchanged), the factorisation, the solve's result and the\n"
+            "// exact solution.\n" + general_system()
+        ),
+    )
 
 
 # --- bezier_fit: elimination without row exchanges, back substitution -------
+
 
 def eliminate_step(a, b, n, k):
     """A step k < n - 1: the pivot row divided by its pivot, its multiples
@@ -610,16 +723,27 @@ def stream_double(v):
 
 
 ELIMINATION_CASES = [
-    ("a tiny pivot, not zero: solved, not refused",
-     [[1e-20, 1.0], [1.0, 1.0]], [1.0, 2.0]),
-    ("a last quotient b / p that b * (1 / p) rounds otherwise",
-     [[2.0, 1.0, 0.0], [1.0, 5.0, 1.0], [0.0, 1.0, 3.0]], [1.0, 2.0, 1.0]),
-    ("entries above the diagonal in every column that back substitution visits",
-     [[4.0, 1.5, -2.0, 0.5], [1.0, 5.0, 0.75, -1.0], [-0.5, 2.0, 6.0, 1.25],
-      [0.25, -1.0, 1.0, 3.0]],
-     [1.0, -2.0, 3.5, 0.3]),
-    ("a solution with a negative zero, printed without its sign",
-     [[2.0, 0.0], [0.0, 1.0]], [-0.0, 1.0]),
+    ("a tiny pivot, not zero: solved, not refused", [[1e-20, 1.0], [1.0, 1.0]], [1.0, 2.0]),
+    (
+        "a last quotient b / p that b * (1 / p) rounds otherwise",
+        [[2.0, 1.0, 0.0], [1.0, 5.0, 1.0], [0.0, 1.0, 3.0]],
+        [1.0, 2.0, 1.0],
+    ),
+    (
+        "entries above the diagonal in every column that back substitution visits",
+        [
+            [4.0, 1.5, -2.0, 0.5],
+            [1.0, 5.0, 0.75, -1.0],
+            [-0.5, 2.0, 6.0, 1.25],
+            [0.25, -1.0, 1.0, 3.0],
+        ],
+        [1.0, -2.0, 3.5, 0.3],
+    ),
+    (
+        "a solution with a negative zero, printed without its sign",
+        [[2.0, 0.0], [0.0, 1.0]],
+        [-0.0, 1.0],
+    ),
 ]
 
 
@@ -631,22 +755,32 @@ def bezier_fit():
         assert forward_eliminate(ea, eb, n, 0), name
         eliminated = [list(r) for r in ea], list(eb)
         back_substitute(ea, eb, n)
-        printed = "".join("".join(stream_double(x) + "\\t" for x in ea[i]) + stream_double(eb[i])
-                          + "\\n" for i in range(n))
+        printed = "".join(
+            "".join(stream_double(x) + "\\t" for x in ea[i]) + stream_double(eb[i]) + "\\n"
+            for i in range(n)
+        )
 
         def pad(m):
             """The n by n matrix m as the 4 by 4 of the table, zeros around."""
             return [list(r) + [0.0] * (4 - n) for r in m] + [[0.0] * 4] * (4 - n)
 
-        fields = [str(n), "{" + ", ".join(lits(r) for r in pad(a)) + "}",
-                  lits(b + [0.0] * (4 - n)),
-                  "{" + ", ".join(lits(r) for r in pad(eliminated[0])) + "}",
-                  lits(eliminated[1] + [0.0] * (4 - n)), lits(eb + [0.0] * (4 - n)),
-                  f"\"{printed}\""]
-        rows.append(f"    {{\"{name}\",\n     " + ",\n     ".join(fields) + "},\n")
-    return header("bezier_fit", (
-        "// Systems of order 2 to 4: each stage of the elimination, and the report.\n"
-        "inline const EliminationCase elimination_cases[] = {\n" + "".join(rows) + "};\n\n"))
+        fields = [
+            str(n),
+            "{" + ", ".join(lits(r) for r in pad(a)) + "}",
+            lits(b + [0.0] * (4 - n)),
+            "{" + ", ".join(lits(r) for r in pad(eliminated[0])) + "}",
+            lits(eliminated[1] + [0.0] * (4 - n)),
+            lits(eb + [0.0] * (4 - n)),
+            f'"{printed}"',
+        ]
+        rows.append(f'    {{"{name}",\n     ' + ",\n     ".join(fields) + "},\n")
+    return header(
+        "bezier_fit",
+        (
+            "// Systems of order 2 to 4: each stage of the elimination, and the report.\n"
+            "inline const EliminationCase elimination_cases[] = {\n" + "".join(rows) + "};\n\n"
+        ),
+    )
 
 
 def check_reciprocal_case():
@@ -679,6 +813,7 @@ def superscript(n):
 # computed here, in doubles in the order of the code or with exact
 # fractions, and each sentence or table below must stand in the chapter as
 # written (whitespace aside).
+
 
 def fraction_text(q):
     """An exact rational as the chapter writes it: 5/9, −3, 0."""
@@ -737,8 +872,9 @@ def exact_bspline_basis(i, k, u, t):
         return Fraction(1 if t[i] <= u < t[i + 1] else 0)
     left = 0 if t[i + k - 1] == t[i] else (u - t[i]) / (t[i + k - 1] - t[i])
     right = 0 if t[i + k] == t[i + 1] else (t[i + k] - u) / (t[i + k] - t[i + 1])
-    return (left * exact_bspline_basis(i, k - 1, u, t)
-            + right * exact_bspline_basis(i + 1, k - 1, u, t))
+    return left * exact_bspline_basis(i, k - 1, u, t) + right * exact_bspline_basis(
+        i + 1, k - 1, u, t
+    )
 
 
 def table_text(header, rows):
@@ -750,6 +886,7 @@ def table_text(header, rows):
 class Counted(float):
     """A double that counts the operations it takes part in, so that the
     models above tell what a point costs in the order they keep."""
+
     tally = None  # a collections.Counter while counting
 
     def _counted(self, kind, value):
@@ -795,12 +932,16 @@ def cost_claims():
         def power_of(x):
             Counted.tally["pow"] += 1
             return Counted(power(float(x), n))
+
         return power_of
 
     t = example_scalar("bezier_bernstein", "parameter")
     bernstein = operation_counts(
-        lambda: bernstein_point(POLYGON, Counted(t), (counted_power(2.0), counted_power(3.0))))
-    de_casteljau = operation_counts(lambda: casteljau(CASTELJAU_POLYGON, Counted(CASTELJAU_PARAMETER)))
+        lambda: bernstein_point(POLYGON, Counted(t), (counted_power(2.0), counted_power(3.0)))
+    )
+    de_casteljau = operation_counts(
+        lambda: casteljau(CASTELJAU_POLYGON, Counted(CASTELJAU_PARAMETER))
+    )
     return [
         f"per coordinate {cost_text(bernstein, 3)}; for the point {cost_text(bernstein)}",
         f"For the point that is {cost_text(de_casteljau)}, and no call of `pow`",
@@ -811,43 +952,62 @@ def casteljau_claims():
     b, t = CASTELJAU_POLYGON, CASTELJAU_PARAMETER
     level1, level2, r = casteljau(b, t)
     levels = [b, level1, level2, [r]]
-    triangle = table_text(["j", "i", "b_i^j as doubles"],
-                          [(str(j), str(i), point_text(p)) for j, level in enumerate(levels)
-                           for i, p in enumerate(level)])
+    triangle = table_text(
+        ["j", "i", "b_i^j as doubles"],
+        [
+            (str(j), str(i), point_text(p))
+            for j, level in enumerate(levels)
+            for i, p in enumerate(level)
+        ],
+    )
     # The tangent: r'(t) = 3 (b_1^2 - b_0^2), in doubles from the computed
     # level 2, against the exact derivative of the curve at t = 2/5.
     derivative = [3.0 * (q - p) for p, q in zip(level2[0], level2[1])]
     exact_b = [[Fraction(c) for c in p] for p in b]
     two_fifths = Fraction(2, 5)
     legs = [[3 * (q - p) for p, q in zip(exact_b[i], exact_b[i + 1])] for i in range(3)]
-    exact_derivative = [(1 - two_fifths) ** 2 * legs[0][c] + 2 * two_fifths * (1 - two_fifths)
-                        * legs[1][c] + two_fifths ** 2 * legs[2][c] for c in range(3)]
+    exact_derivative = [
+        (1 - two_fifths) ** 2 * legs[0][c]
+        + 2 * two_fifths * (1 - two_fifths) * legs[1][c]
+        + two_fifths**2 * legs[2][c]
+        for c in range(3)
+    ]
     left = [b[0], level1[0], level2[0], r]
     right = [r, level2[1], level1[2], b[3]]
     return [
         triangle,
         f"3·(b_1^2 − b_0^2) = {point_text(derivative)} in doubles; the curve's derivative at "
         f"t = 2/5 is exactly {point_text(exact_derivative, fraction_text)}",
-        "the left polygon " + ", ".join(point_text(p) for p in left)
-        + " and the right polygon " + ", ".join(point_text(p) for p in right) + ".",
+        "the left polygon "
+        + ", ".join(point_text(p) for p in left)
+        + " and the right polygon "
+        + ", ".join(point_text(p) for p in right)
+        + ".",
     ]
 
 
 def bezier_fit_claims():
-    system = [example_header_values("bezier_fit", "system")[5 * i:5 * i + 5] for i in range(4)]
+    system = [example_header_values("bezier_fit", "system")[5 * i : 5 * i + 5] for i in range(4)]
     parameters = [Fraction(i, 3) for i in range(4)]
     controls = [Fraction(x) for x in (0, 2, 5, 6)]
 
     def bernstein(j, t):
-        return math.comb(3, j) * t ** j * (1 - t) ** (3 - j)
+        return math.comb(3, j) * t**j * (1 - t) ** (3 - j)
 
     exact = [[bernstein(j, t) for j in range(4)] for t in parameters]
     values = [sum(a * x for a, x in zip(row, controls)) for row in exact]
     # The example's table is the matrix rounded once, entry by entry.
     assert all(float(q) == v for row, given in zip(exact, system) for q, v in zip(row, given[:4]))
     assert all(float(q) == given[4] for q, given in zip(values, system))
-    rows = [(str(i), fraction_text(parameters[i]),
-             *(fraction_text(q) for q in exact[i]), fraction_text(values[i])) for i in range(4)]
+    rows = [
+        (
+            str(i),
+            fraction_text(parameters[i]),
+            *(fraction_text(q) for q in exact[i]),
+            fraction_text(values[i]),
+        )
+        for i in range(4)
+    ]
     matrix = table_text(["i", "ti", "B0(ti)", "B1(ti)", "B2(ti)", "B3(ti)", "Xi"], rows)
     pivots = exact_pivots(exact)
     # The pivots as the solve meets them, in doubles.
@@ -870,15 +1030,17 @@ def bezier_fit_claims():
     assert forward_eliminate(a, rhs, 4, 0)
     back_substitute(a, rhs, 4)
     error = max(abs(Fraction(v) - x) for v, x in zip(rhs, controls))
-    relative = error / max(abs(x) for x in controls) / Fraction(1, 2 ** 53)
+    relative = error / max(abs(x) for x in controls) / Fraction(1, 2**53)
     return [
         matrix,
-        "the pivots are " + ", ".join(fraction_text(p) for p in pivots[:-1])
+        "the pivots are "
+        + ", ".join(fraction_text(p) for p in pivots[:-1])
         + f" and {fraction_text(pivots[-1])}",
         f"the right-hand side's entries 1 and 2 are "
         f"5 + 2{superscript(-(excess[1].denominator.bit_length() - 1))} and "
         f"10 + 2{superscript(-(excess[2].denominator.bit_length() - 1))}",
-        "A⁻¹ has the rows " + ", ".join(point_text(row, fraction_text) for row in inverse)
+        "A⁻¹ has the rows "
+        + ", ".join(point_text(row, fraction_text) for row in inverse)
         + f", so ‖A‖∞ = {fraction_text(row_sum_norm(exact))}, "
         f"‖A⁻¹‖∞ = {fraction_text(row_sum_norm(inverse))} and κ∞(A) = {fraction_text(kappa)} "
         f"≈ {float(kappa):.2f}",
@@ -895,13 +1057,22 @@ def cox_de_boor_claims():
         for i in range(len(EVAL_KNOTS) - k):
             q = exact_bspline_basis(i, k, Fraction(u), exact_knots)
             if q:
-                rows.append((str(k), str(i), fraction_text(q), double_text(bspline_basis(i, k, u, EVAL_KNOTS))))
+                rows.append(
+                    (
+                        str(k),
+                        str(i),
+                        fraction_text(q),
+                        double_text(bspline_basis(i, k, u, EVAL_KNOTS)),
+                    )
+                )
     triangle = table_text(["k", "i", "N(i, k, 1.5)", "as a double"], rows)
     values = [bspline_basis(i, 4, u, EVAL_KNOTS) for i in range(6)]
     total = 0.0
     for v in values:
         total = total + v
-    above = (Fraction(values[2]) - Fraction(float(Fraction(113, 192)))) / Fraction(math.ulp(values[2]))
+    above = (Fraction(values[2]) - Fraction(float(Fraction(113, 192)))) / Fraction(
+        math.ulp(values[2])
+    )
     calls = [0]
 
     def counted(i, k):
@@ -927,8 +1098,10 @@ def bspline_fit_claims():
     knots = build_knots(v, len(v) - 1)
     assert knots == EVAL_KNOTS, name
     chords = [point_distance(*points[k], *points[k + 1]) for k in range(3)]
-    exact_chords_squared = [sum((Fraction(q) - Fraction(p)) ** 2 for p, q in zip(points[k], points[k + 1]))
-                            for k in range(3)]
+    exact_chords_squared = [
+        sum((Fraction(q) - Fraction(p)) ** 2 for p, q in zip(points[k], points[k + 1]))
+        for k in range(3)
+    ]
     # Chord length and uniform intervals, in units of the first, as the
     # centripetal ones are; the squared chords are 2, 2, 32.
     chord_ratios = [exact_chords_squared[k] / exact_chords_squared[0] for k in range(3)]
@@ -968,11 +1141,24 @@ def bspline_fit_claims():
         determinant *= p
     inverse = exact_inverse(exact)
     kappa = row_sum_norm(exact) * row_sum_norm(inverse)
-    rhs = [[p[c] for p in [points[0], start, points[1], points[2], end, points[3]]] for c in range(2)]
-    solution = [[sum(a * Fraction(r) for a, r in zip(row, rhs[c])) for row in inverse] for c in range(2)]
-    matrix = table_text(["row", "d[0]", "d[1]", "d[2]", "d[3]", "d[4]", "d[5]", "x", "y"],
-                        [(str(i), *(fraction_text(q) for q in exact[i]),
-                          double_text(rhs[0][i]), double_text(rhs[1][i])) for i in range(6)])
+    rhs = [
+        [p[c] for p in [points[0], start, points[1], points[2], end, points[3]]] for c in range(2)
+    ]
+    solution = [
+        [sum(a * Fraction(r) for a, r in zip(row, rhs[c])) for row in inverse] for c in range(2)
+    ]
+    matrix = table_text(
+        ["row", "d[0]", "d[1]", "d[2]", "d[3]", "d[4]", "d[5]", "x", "y"],
+        [
+            (
+                str(i),
+                *(fraction_text(q) for q in exact[i]),
+                double_text(rhs[0][i]),
+                double_text(rhs[1][i]),
+            )
+            for i in range(6)
+        ],
+    )
     exact_mult = [Fraction(0)] + [exact[i][i - 1] / pivots[i - 1] for i in range(1, 6)]
     assert all(float(q) == v for q, v in zip(exact_mult[1:], mult[1:]))
     # The last multiplier is 0 / -3: a zero with its sign bit set.
@@ -981,22 +1167,33 @@ def bspline_fit_claims():
     local = []
     for i in range(2, m - 1):
         h = [fraction_text(exact_knots[i + j + 1] - exact_knots[i + j]) for j in range(4)]
-        local.append(f"(u = {fraction_text(exact_knots[i + 2])}; h0 = {h[0]}, h1 = {h[1]}, "
-                     f"h2 = {h[2]}, h3 = {h[3]})")
+        local.append(
+            f"(u = {fraction_text(exact_knots[i + 2])}; h0 = {h[0]}, h1 = {h[1]}, "
+            f"h2 = {h[2]}, h3 = {h[3]})"
+        )
     return local + [
-        "chords " + ", ".join(f"√{fraction_text(c)}" for c in exact_chords_squared)
-        + " (as doubles " + ", ".join(double_text(c) for c in chords) + ")",
+        "chords "
+        + ", ".join(f"√{fraction_text(c)}" for c in exact_chords_squared)
+        + " (as doubles "
+        + ", ".join(double_text(c) for c in chords)
+        + ")",
         f"uniform knots {cumulative([1, 1, 1])}, chord-length knots {cumulative(chord_intervals)} "
         f"and centripetal knots {cumulative(centripetal)}",
         matrix,
-        "the pivots are " + ", ".join(fraction_text(p) for p in pivots[:-1])
-        + f" and {fraction_text(pivots[-1])} (in doubles " + ", ".join(double_text(p) for p in pivot)
-        + "), the multipliers " + ", ".join(multipliers[:-1]) + f" and {multipliers[-1]}"
+        "the pivots are "
+        + ", ".join(fraction_text(p) for p in pivots[:-1])
+        + f" and {fraction_text(pivots[-1])} (in doubles "
+        + ", ".join(double_text(p) for p in pivot)
+        + "), the multipliers "
+        + ", ".join(multipliers[:-1])
+        + f" and {multipliers[-1]}"
         + f", and the determinant is {fraction_text(determinant)}",
         f"‖M‖∞ = {fraction_text(row_sum_norm(exact))}, "
         f"‖M⁻¹‖∞ = {fraction_text(row_sum_norm(inverse))} "
         f"and κ∞(M) = {fraction_text(kappa)} ≈ {float(kappa):.1f}",
-        "the x-coordinates " + point_text(solution[0], fraction_text) + " and the y-coordinates "
+        "the x-coordinates "
+        + point_text(solution[0], fraction_text)
+        + " and the y-coordinates "
         + point_text(solution[1], fraction_text),
     ]
 
@@ -1011,23 +1208,28 @@ def power_of_two_text(q):
 def above_text(v, whole):
     """A double just above a whole number as the chapter writes it: 5 + 2⁻⁵⁰."""
     excess = Fraction(v) - Fraction(whole)
-    return double_text(whole) if excess == 0 else f"{double_text(whole)} + {power_of_two_text(excess)}"
+    return (
+        double_text(whole) if excess == 0 else f"{double_text(whole)} + {power_of_two_text(excess)}"
+    )
 
 
 def elimination_step_claims():
     """bezier_fit's forward elimination step by step: the multipliers and
     the rows after steps 0 and 1, where 5 + 2⁻⁵⁰ comes from, and why the
     back substitution gives x1 = 2 exactly."""
-    system = [example_header_values("bezier_fit", "system")[5 * i:5 * i + 5] for i in range(4)]
+    system = [example_header_values("bezier_fit", "system")[5 * i : 5 * i + 5] for i in range(4)]
     a, rhs = [row[:4] for row in system], [row[4] for row in system]
     rows, multipliers = [], []
     for k in range(2):
         multipliers.append([a[i][k] for i in range(k + 1, 4)])
         eliminate_step(a, rhs, 4, k)
-        rows += [(str(k), str(i), *(double_text(x) for x in a[i]), double_text(rhs[i]))
-                 for i in range(k, 4)]
-    table = table_text(["after step", "row", "A(row, 0)", "A(row, 1)", "A(row, 2)", "A(row, 3)", "X"],
-                       rows)
+        rows += [
+            (str(k), str(i), *(double_text(x) for x in a[i]), double_text(rhs[i]))
+            for i in range(k, 4)
+        ]
+    table = table_text(
+        ["after step", "row", "A(row, 0)", "A(row, 1)", "A(row, 2)", "A(row, 3)", "X"], rows
+    )
     # The hypothesis of de Boor and Pinkus: the computed factors are
     # non-negative (the multipliers, and the rows as the steps leave them).
     assert all(f >= 0 for step in multipliers for f in step)
@@ -1038,7 +1240,7 @@ def elimination_step_claims():
     assert up > 0 and down > 0
     quotient = twenty / four
     excess = (quotient - 5) / Fraction(2) ** -50
-    assert Fraction(1, 2) < excess < 1 and rhs[1] == 5 + 2.0 ** -50
+    assert Fraction(1, 2) < excess < 1 and rhs[1] == 5 + 2.0**-50
     # (20 + 2⁻⁵⁰)/(4 − 2⁻⁵²) − 5 = (9/16)·2⁻⁵⁰/(1 − 2⁻⁵⁴)
     scaled = excess * (1 - Fraction(2) ** -54)
     # Back substitution of row 1 in the code's order: column 3, then 2.
@@ -1054,8 +1256,10 @@ def elimination_step_claims():
     assert Fraction(after_three) == Fraction(rhs[1]) - Fraction(product)
     assert Fraction(half) == Fraction(1, 2) * Fraction(x2)
     return [
-        "the multipliers are, at step 0, " + ", ".join(double_text(f) for f in multipliers[0])
-        + " (rows 1, 2, 3), and at step 1, " + ", ".join(double_text(f) for f in multipliers[1])
+        "the multipliers are, at step 0, "
+        + ", ".join(double_text(f) for f in multipliers[0])
+        + " (rows 1, 2, 3), and at step 1, "
+        + ", ".join(double_text(f) for f in multipliers[1])
         + " (rows 2, 3)",
         table,
         f"fl(20/9) = 20/9 + ({fraction_text(up / Fraction(2) ** -50)})·2⁻⁵⁰ and "
@@ -1077,9 +1281,11 @@ def end_derivative_claims():
     u = knots[3] + first / 2
     value = exact_bspline_basis(0, 4, u, knots)
     assert value == ((knots[4] - u) / first) ** 3
-    return [f"here Δ(0) = {fraction_text(first)}, and at u = {fraction_text(u)} the recursion gives "
-            f"N(0, 4, {fraction_text(u)}) = {fraction_text(value)} = "
-            f"(({fraction_text(knots[4])} − {fraction_text(u)})/{fraction_text(first)})³"]
+    return [
+        f"here Δ(0) = {fraction_text(first)}, and at u = {fraction_text(u)} the recursion gives "
+        f"N(0, 4, {fraction_text(u)}) = {fraction_text(value)} = "
+        f"(({fraction_text(knots[4])} − {fraction_text(u)})/{fraction_text(first)})³"
+    ]
 
 
 def tridiagonal_step_claims():
@@ -1096,9 +1302,14 @@ def tridiagonal_step_claims():
     for i in range(2, m - 1):
         h0, h1, h2, h3 = (exact_knots[i + j + 1] - exact_knots[i + j] for j in range(4))
         s = h1 + h2
-        lo[i], di[i] = h2 * h2 / (h0 + s) / s, ((h0 + h1) * h2 / (h0 + s) + (h2 + h3) * h1 / (s + h3)) / s
+        lo[i], di[i] = (
+            h2 * h2 / (h0 + s) / s,
+            ((h0 + h1) * h2 / (h0 + s) + (h2 + h3) * h1 / (s + h3)) / s,
+        )
         up[i] = h1 * h1 / (s + h3) / s
-    assert all(abs(float(q) - v) <= math.ulp(float(q)) for q, v in zip(lo + di + up, lower + diag + upper))
+    assert all(
+        abs(float(q) - v) <= math.ulp(float(q)) for q, v in zip(lo + di + up, lower + diag + upper)
+    )
     ex_pivot, ex_mult = [di[0]] + [Fraction(0)] * m, [Fraction(0)] * (m + 1)
     for i in range(1, m + 1):
         ex_mult[i] = lo[i] / ex_pivot[i - 1]
@@ -1118,26 +1329,43 @@ def tridiagonal_step_claims():
         computed = solve_tridiagonal(pivot, mult, upper, m, v)
         assert all(abs(float(q) - x) <= 4 * math.ulp(float(q)) for q, x in zip(d, computed))
         columns.append((w, d))
-    table = table_text(["row i", "multiplier", "pivot", "w(i) of x", "w(i) of y", "d[i].x", "d[i].y"],
-                       [(str(i), "" if i == 0 else ("−0" if i == m else fraction_text(ex_mult[i])),
-                         fraction_text(ex_pivot[i]), fraction_text(columns[0][0][i]),
-                         fraction_text(columns[1][0][i]), fraction_text(columns[0][1][i]),
-                         fraction_text(columns[1][1][i])) for i in range(m + 1)])
+    table = table_text(
+        ["row i", "multiplier", "pivot", "w(i) of x", "w(i) of y", "d[i].x", "d[i].y"],
+        [
+            (
+                str(i),
+                "" if i == 0 else ("−0" if i == m else fraction_text(ex_mult[i])),
+                fraction_text(ex_pivot[i]),
+                fraction_text(columns[0][0][i]),
+                fraction_text(columns[1][0][i]),
+                fraction_text(columns[0][1][i]),
+                fraction_text(columns[1][1][i]),
+            )
+            for i in range(m + 1)
+        ],
+    )
     return [table]
 
 
 def linear_precision_claims():
     """Σ (j/3)·Bj(t) = t, exactly, at the parameters of bezier_fit."""
+
     def bernstein(j, t):
-        return math.comb(3, j) * t ** j * (1 - t) ** (3 - j)
+        return math.comb(3, j) * t**j * (1 - t) ** (3 - j)
 
     third = Fraction(1, 3)
-    assert all(sum(Fraction(j, 3) * bernstein(j, Fraction(i, 3)) for j in range(4)) == Fraction(i, 3)
-               for i in range(4))
-    grouped = lambda q: fraction_text(q) if Fraction(q).denominator == 1 else f"({fraction_text(q)})"
+    assert all(
+        sum(Fraction(j, 3) * bernstein(j, Fraction(i, 3)) for j in range(4)) == Fraction(i, 3)
+        for i in range(4)
+    )
+    grouped = (
+        lambda q: fraction_text(q) if Fraction(q).denominator == 1 else f"({fraction_text(q)})"
+    )
     terms = [f"{grouped(Fraction(j, 3))}·{grouped(bernstein(j, third))}" for j in range(1, 4)]
-    return [f"at t = 1/3, for instance, {' + '.join(terms)} = "
-            f"{fraction_text(sum(Fraction(j, 3) * bernstein(j, third) for j in range(4)))}"]
+    return [
+        f"at t = 1/3, for instance, {' + '.join(terms)} = "
+        f"{fraction_text(sum(Fraction(j, 3) * bernstein(j, third) for j in range(4)))}"
+    ]
 
 
 # Knots with a first interval of the least subnormal, 5e-324: at u = 0.5,
@@ -1153,7 +1381,7 @@ def refused_data_claims():
     quotient = (u - knots[3]) / (knots[4] - knots[3])
     assert math.isinf(quotient) and math.isnan(bspline_basis(3, 2, u, knots))
     assert [math.isnan(bspline_basis(i, 4, u, knots)) for i in range(6)] == [True] * 4 + [False] * 2
-    assert knots[4] == 2.0 ** -1074 and Fraction(u) / Fraction(knots[4]) == 2 ** 1073
+    assert knots[4] == 2.0**-1074 and Fraction(u) / Fraction(knots[4]) == 2**1073
     point = bspline_curve_point(EVAL_X, EVAL_Y, EVAL_Z, u, knots)
     assert all(math.isnan(c) for c in point)
     p, q = UNDERFLOWING_CHORD
@@ -1161,7 +1389,8 @@ def refused_data_claims():
     square = (q[0] - p[0]) * (q[0] - p[0])
     chord = point_distance(*p, *q)
     return [
-        "over the knots " + ", ".join("2⁻¹⁰⁷⁴" if 0 < k < 1e-300 else double_text(k) for k in knots)
+        "over the knots "
+        + ", ".join("2⁻¹⁰⁷⁴" if 0 < k < 1e-300 else double_text(k) for k in knots)
         + f" at u* = {double_text(u)}, inside the domain, N(3, 2, u*) takes the left weight "
         f"({double_text(u)} − 0)/(2⁻¹⁰⁷⁴ − 0) = 2¹⁰⁷³, which overflows to ∞, times "
         f"N(3, 1, u*) = {double_text(bspline_basis(3, 1, u, knots))}, and ∞·0 is not a number; "
@@ -1178,8 +1407,13 @@ def refused_data_claims():
 # five data points.
 OUTSIDE_PARAMETERS = (2.0, -0.5)
 UNIFORM_KNOTS = [float(k) for k in range(10)]
-FIVE_POINTS = [(1.5, -2.5, 3.5), (2.5, -0.5, 1.5), (10.5, -4.5, 9.5), (8.5, 5.5, 34.5),
-               (40.5, 21.5, 2.5)]
+FIVE_POINTS = [
+    (1.5, -2.5, 3.5),
+    (2.5, -0.5, 1.5),
+    (10.5, -4.5, 9.5),
+    (8.5, 5.5, 34.5),
+    (40.5, 21.5, 2.5),
+]
 
 
 def user_question_claims():
@@ -1188,10 +1422,16 @@ def user_question_claims():
     u = UNIFORM_KNOTS[3]
     exact_knots = [Fraction(k) for k in UNIFORM_KNOTS]
     values = [exact_bspline_basis(i, 4, Fraction(u), exact_knots) for i in range(6)]
-    start = [sum(v * Fraction(c) for v, c in zip(values, coordinate))
-             for coordinate in (EVAL_X, EVAL_Y, EVAL_Z)]
-    assert start == [float(c) for c in bspline_curve_point(EVAL_X, EVAL_Y, EVAL_Z, u, UNIFORM_KNOTS)]         or all(abs(float(q) - c) <= math.ulp(c) for q, c in
-               zip(start, bspline_curve_point(EVAL_X, EVAL_Y, EVAL_Z, u, UNIFORM_KNOTS)))
+    start = [
+        sum(v * Fraction(c) for v, c in zip(values, coordinate))
+        for coordinate in (EVAL_X, EVAL_Y, EVAL_Z)
+    ]
+    assert start == [
+        float(c) for c in bspline_curve_point(EVAL_X, EVAL_Y, EVAL_Z, u, UNIFORM_KNOTS)
+    ] or all(
+        abs(float(q) - c) <= math.ulp(c)
+        for q, c in zip(start, bspline_curve_point(EVAL_X, EVAL_Y, EVAL_Z, u, UNIFORM_KNOTS))
+    )
     v = [(0.0, 0.0, 0.0)] + FIVE_POINTS + [(0.0, 0.0, 0.0)]
     knots = build_knots(v, len(v) - 1)
     intervals = [knots[j + 4] - knots[j + 3] for j in range(len(FIVE_POINTS) - 1)]
@@ -1201,13 +1441,16 @@ def user_question_claims():
         f"`bezier_bernstein` at t = {double_text(OUTSIDE_PARAMETERS[0])} prints "
         f"r({shown(OUTSIDE_PARAMETERS[0])}) = {point_text(bernstein)}, and `bezier_casteljau` at "
         f"t = {double_text(OUTSIDE_PARAMETERS[1])} the point {point_text(casteljau_point)}",
-        "over the uniform knots " + ", ".join(double_text(k) for k in UNIFORM_KNOTS)
+        "over the uniform knots "
+        + ", ".join(double_text(k) for k in UNIFORM_KNOTS)
         + f" the basis values at u = u[3] = {double_text(u)} are "
         + ", ".join(fraction_text(q) for q in values)
-        + f", so the curve starts at (d[0] + 4·d[1] + d[2])/6 = {point_text(start, fraction_text)}, "
-        "not at d[0]",
-        "five data points with the chords " + ", ".join(double_text(c) for c in chords)
-        + " have the intervals " + ", ".join(double_text(h) for h in intervals)
+        + ", so the curve starts at (d[0] + 4·d[1] + d[2])/6 = "
+        + f"{point_text(start, fraction_text)}, not at d[0]",
+        "five data points with the chords "
+        + ", ".join(double_text(c) for c in chords)
+        + " have the intervals "
+        + ", ".join(double_text(h) for h in intervals)
         + f", the last knot u[{last}] = {double_text(knots[last])}, and the curve reaches "
         f"p[4] with the derivative T1/{double_text(intervals[-1])}",
     ]
@@ -1217,12 +1460,17 @@ def manual_page_claims():
     """What the manual pages quote of the programs on data other than the
     examples, as the evaluation here gives it (the pages' minus signs read
     as "-")."""
-    point = lambda p: "(" + ", ".join(shown(c) for c in p) + ")"
+
+    def point(p):
+        return "(" + ", ".join(shown(c) for c in p) + ")"
+
     t, s = OUTSIDE_PARAMETERS
     knots, u = SUBNORMAL_INTERVAL_KNOTS, 0.5
     assert all(math.isnan(c) for c in bspline_curve_point(EVAL_X, EVAL_Y, EVAL_Z, u, knots))
-    uniform = [exact_bspline_basis(i, 4, Fraction(UNIFORM_KNOTS[3]), [Fraction(k) for k in UNIFORM_KNOTS])
-               for i in range(6)]
+    uniform = [
+        exact_bspline_basis(i, 4, Fraction(UNIFORM_KNOTS[3]), [Fraction(k) for k in UNIFORM_KNOTS])
+        for i in range(6)
+    ]
     assert uniform == [Fraction(1, 6), Fraction(4, 6), Fraction(1, 6), 0, 0, 0]
     v = [(0.0, 0.0, 0.0)] + FIVE_POINTS + [(0.0, 0.0, 0.0)]
     five = build_knots(v, len(v) - 1)
@@ -1230,28 +1478,46 @@ def manual_page_claims():
     chords = [point_distance(*FIVE_POINTS[k], *FIVE_POINTS[k + 1]) for k in range(4)]
     last = len(FIVE_POINTS) + 2
     return {
-        "man/bezier_bernstein.1": [f"at t = {shown(t)} the built-in control points give the point "
-                                   f"{point(bernstein_point(POLYGON, t))}."],
-        "man/bezier_casteljau.1": [f"at t = {shown(s)} the built-in control points give the point "
-                                   f"{point(casteljau(CASTELJAU_POLYGON, s)[2])}."],
+        "man/bezier_bernstein.1": [
+            f"at t = {shown(t)} the built-in control points give the point "
+            f"{point(bernstein_point(POLYGON, t))}."
+        ],
+        "man/bezier_casteljau.1": [
+            f"at t = {shown(s)} the built-in control points give the point "
+            f"{point(casteljau(CASTELJAU_POLYGON, s)[2])}."
+        ],
         "man/bspline_eval.1": [
-            "over the knots " + ", ".join(repr(k) if 0 < k < 1e-300 else shown(k) for k in knots)
+            "over the knots "
+            + ", ".join(repr(k) if 0 < k < 1e-300 else shown(k) for k in knots)
             + f" at u* = {shown(u)} every coordinate of the point is not a number",
             f"over the knots {shown(UNIFORM_KNOTS[0])}, {shown(UNIFORM_KNOTS[1])}, ..., "
-            f"{shown(UNIFORM_KNOTS[-1])} it starts at (d[0] + 4*d[1] + d[2])/6."],
+            f"{shown(UNIFORM_KNOTS[-1])} it starts at (d[0] + 4*d[1] + d[2])/6.",
+        ],
         "man/bspline_fit.1": [
-            "Five data points with the chords " + ", ".join(shown(c) for c in chords[:-1])
+            "Five data points with the chords "
+            + ", ".join(shown(c) for c in chords[:-1])
             + f" and {shown(chords[-1])}, for instance, have the intervals "
-            + ", ".join(shown(h) for h in intervals) + f" and the last knot u[{last}] = "
-            f"{shown(five[last])}, so t[1] = {shown(intervals[-1])}*D."],
+            + ", ".join(shown(h) for h in intervals)
+            + f" and the last knot u[{last}] = "
+            f"{shown(five[last])}, so t[1] = {shown(intervals[-1])}*D."
+        ],
     }
 
 
 def worked_example_claims():
-    return (cost_claims() + casteljau_claims() + bezier_fit_claims() + elimination_step_claims()
-            + linear_precision_claims() + cox_de_boor_claims() + bspline_fit_claims()
-            + end_derivative_claims()
-            + tridiagonal_step_claims() + refused_data_claims() + user_question_claims())
+    return (
+        cost_claims()
+        + casteljau_claims()
+        + bezier_fit_claims()
+        + elimination_step_claims()
+        + linear_precision_claims()
+        + cox_de_boor_claims()
+        + bspline_fit_claims()
+        + end_derivative_claims()
+        + tridiagonal_step_claims()
+        + refused_data_claims()
+        + user_question_claims()
+    )
 
 
 def methods_claims():
@@ -1270,13 +1536,19 @@ def methods_claims():
 
     def exact_coordinate(c):
         c0, c1, c2, c3 = (Fraction(p[c]) for p in POLYGON)
-        return ((1 - exact_t) ** 3 * c0 + 3 * exact_t * (1 - exact_t) ** 2 * c1
-                + 3 * exact_t ** 2 * (1 - exact_t) * c2 + exact_t ** 3 * c3)
+        return (
+            (1 - exact_t) ** 3 * c0
+            + 3 * exact_t * (1 - exact_t) ** 2 * c1
+            + 3 * exact_t**2 * (1 - exact_t) * c2
+            + exact_t**3 * c3
+        )
 
     exact = [float(exact_coordinate(c)) for c in range(3)]
     assert levels[2] == exact, "the de Casteljau point is not the correctly rounded one"
-    ulps = [round((Fraction(b) - Fraction(e)) / Fraction(math.ulp(e))) for b, e in
-            zip(bernstein[:2], exact[:2])]
+    ulps = [
+        round((Fraction(b) - Fraction(e)) / Fraction(math.ulp(e)))
+        for b, e in zip(bernstein[:2], exact[:2])
+    ]
     claims = [
         f"The point is {point(bernstein)} as doubles.",
         f"As doubles the point is {point(levels[2])}:",
@@ -1285,31 +1557,41 @@ def methods_claims():
         f"{'' if ulps[0] == 1 else 's'} in the last place above it in x and {ulps[1]} in y.",
     ]
 
-    system = [example_header_values("bezier_fit", "system")[5 * i:5 * i + 5] for i in range(4)]
+    system = [example_header_values("bezier_fit", "system")[5 * i : 5 * i + 5] for i in range(4)]
     a, b = [row[:4] for row in system], [row[4] for row in system]
     assert forward_eliminate(a, b, 4, 0)
     back_substitute(a, b, 4)
     above_five = Fraction(b[2]) - 5
     assert above_five.numerator == 1, b[2]
     exponent = -(above_five.denominator.bit_length() - 1)
-    claims.append(f"(as doubles {shown(b[0])}, {shown(b[1])}, {shown(b[2])} and {shown(b[3])}, "
-                  f"where {shown(b[2])} is 5 + 2{superscript(exponent)}).")
+    claims.append(
+        f"(as doubles {shown(b[0])}, {shown(b[1])}, {shown(b[2])} and {shown(b[3])}, "
+        f"where {shown(b[2])} is 5 + 2{superscript(exponent)})."
+    )
 
     exact_knots = [Fraction(k) for k in EVAL_KNOTS]
     values = [exact_bspline_basis(i, 4, Fraction(EVAL_PARAMETER), exact_knots) for i in range(6)]
-    claims.append(f"At u* = {shown(EVAL_PARAMETER)} the basis values are "
-                  f"{', '.join(str(v) for v in values[:-1])} and {values[-1]}")
+    claims.append(
+        f"At u* = {shown(EVAL_PARAMETER)} the basis values are "
+        f"{', '.join(str(v) for v in values[:-1])} and {values[-1]}"
+    )
 
     _, diag, _ = setup_tridiagonal(EVAL_KNOTS, 5)
     basis = bspline_basis(3, 4, 2.0, EVAL_KNOTS)
     nearest = "the basis value" if basis == float(Fraction(5, 9)) else "β3"
     assert float(Fraction(5, 9)) in (basis, diag[3])
-    other, other_value = ("β3", diag[3]) if nearest == "the basis value" else ("the basis value", basis)
+    other, other_value = (
+        ("β3", diag[3]) if nearest == "the basis value" else ("the basis value", basis)
+    )
     nearest_value = float(Fraction(5, 9))
-    apart = round((Fraction(other_value) - Fraction(nearest_value)) / Fraction(math.ulp(nearest_value)))
-    claims.append(f"row 3's β3 is {double_text(diag[3])}, while `bspline_basis(3, 4, 2.0, knots)` "
-                  f"gives {double_text(basis)}; {nearest} is fl(5/9), the double nearest 5/9, and "
-                  f"{other} lies {abs(apart)} ulp {'below' if apart < 0 else 'above'} it.")
+    apart = round(
+        (Fraction(other_value) - Fraction(nearest_value)) / Fraction(math.ulp(nearest_value))
+    )
+    claims.append(
+        f"row 3's β3 is {double_text(diag[3])}, while `bspline_basis(3, 4, 2.0, knots)` "
+        f"gives {double_text(basis)}; {nearest} is fl(5/9), the double nearest 5/9, and "
+        f"{other} lies {abs(apart)} ulp {'below' if apart < 0 else 'above'} it."
+    )
 
     claims += worked_example_claims()
     # The manual pages quote the two Bezier points and the rounding too.
@@ -1318,7 +1600,8 @@ def methods_claims():
         "man/bezier_casteljau.1": [
             f"The point is {point(levels[2])} as doubles:",
             f"the Bernstein sum lies {ulps[0]} unit in the last place above it in x and "
-            f"{ulps[1]} in y."],
+            f"{ulps[1]} in y.",
+        ],
     }
     for page, page_claims in manual_page_claims().items():
         pages.setdefault(page, []).extend(page_claims)
@@ -1332,12 +1615,16 @@ def methods_differences():
     text = (HERE.parent / "docs" / "methods.md").read_text()
     claims, pages = methods_claims()
     prose = " ".join(text.split())
-    differences = [f"docs/methods.md does not say: {claim}" for claim in claims
-                   if " ".join(claim.split()) not in prose]
+    differences = [
+        f"docs/methods.md does not say: {claim}"
+        for claim in claims
+        if " ".join(claim.split()) not in prose
+    ]
     for page, page_claims in pages.items():
         source = " ".join((HERE.parent / page).read_text().replace("\\-", "-").split())
-        differences += [f"{page} does not say: {claim}" for claim in page_claims
-                        if claim not in source]
+        differences += [
+            f"{page} does not say: {claim}" for claim in page_claims if claim not in source
+        ]
     return differences
 
 
@@ -1356,11 +1643,17 @@ def main():
         print("\n".join(documented))
         return 1
     if sys.argv[1:] == ["--check"]:
-        stale = [name for name, text in files.items()
-                 if not (OUT / name).exists() or (OUT / name).read_text() != text]
+        stale = [
+            name
+            for name, text in files.items()
+            if not (OUT / name).exists() or (OUT / name).read_text() != text
+        ]
         if stale:
-            print("tests/expected differs from tests/expected_doubles.py in: " + ", ".join(stale)
-                  + "; rerun `python3 tests/expected_doubles.py`")
+            print(
+                "tests/expected differs from tests/expected_doubles.py in: "
+                + ", ".join(stale)
+                + "; rerun `python3 tests/expected_doubles.py`"
+            )
             return 1
         print("tests/expected: every expected double as tests/expected_doubles.py computes it")
         return 0

@@ -38,8 +38,9 @@ def written(form, v):
     """v as the C format form writes it, a zero of either sign as +0."""
     if not math.isfinite(v):
         if NOT_FINITE is None:
-            raise SystemExit(f"the report would print {v!r}, which Python and C need not "
-                             "write alike")
+            raise SystemExit(
+                f"the report would print {v!r}, which Python and C need not " "write alike"
+            )
         return NOT_FINITE
     return form % (0.0 if v == 0.0 else v)
 
@@ -65,11 +66,17 @@ def bezier_bernstein(path):
     reports = []
     for model in ed.POWER_MODELS:
         r = ed.bernstein_point(b, t, model)
-        lines = [f"b{i} = ( {general(p[0])} , {general(p[1])} , {general(p[2])} )\n"
-                 for i, p in enumerate(b)]
-        lines += ["\n", f"t = {general(t)}\n", "\n",
-                  f"r({general(t)}) = ( {general(r[0])} , {general(r[1])} , {general(r[2])} )\n",
-                  "\n"]
+        lines = [
+            f"b{i} = ( {general(p[0])} , {general(p[1])} , {general(p[2])} )\n"
+            for i, p in enumerate(b)
+        ]
+        lines += [
+            "\n",
+            f"t = {general(t)}\n",
+            "\n",
+            f"r({general(t)}) = ( {general(r[0])} , {general(r[1])} , {general(r[2])} )\n",
+            "\n",
+        ]
         reports.append("".join(lines))
     if any(report != reports[0] for report in reports):
         raise SystemExit(f"{path}: the report depends on how pow rounds; choose another parameter")
@@ -88,13 +95,14 @@ def bezier_fit(path):
     n = math.isqrt(len(system))
     if n * (n + 1) != len(system):
         raise SystemExit(f"{path}: the system is no n by n + 1 matrix")
-    a = [system[(n + 1) * i:(n + 1) * i + n] for i in range(n)]
+    a = [system[(n + 1) * i : (n + 1) * i + n] for i in range(n)]
     b = [system[(n + 1) * i + n] for i in range(n)]
     if not ed.forward_eliminate(a, b, n, 0):
         return "error\n"
     ed.back_substitute(a, b, n)
-    return "".join("".join(general(x) + "\t" for x in a[i]) + general(b[i]) + "\n"
-                   for i in range(n))
+    return "".join(
+        "".join(general(x) + "\t" for x in a[i]) + general(b[i]) + "\n" for i in range(n)
+    )
 
 
 def bspline_eval(path):
@@ -109,8 +117,11 @@ def bspline_eval(path):
     lines = ["[Given]\n\n"]
     lines += [f"d[{i}] = {fixed_point((x[i], y[i], z[i]))}\n" for i in range(len(x))]
     lines += ["\n"] + [f"u[{i}] = {fixed(k)}\n" for i, k in enumerate(knots)] + ["\n"]
-    lines += [f"u* = {fixed(u)}\n\n\n", "[Solution]\n\n",
-              f"r(u*) = r({fixed(u)}) = {fixed_point(r)}\n\n"]
+    lines += [
+        f"u* = {fixed(u)}\n\n\n",
+        "[Solution]\n\n",
+        f"r(u*) = r({fixed(u)}) = {fixed_point(r)}\n\n",
+    ]
     return "".join(lines)
 
 
@@ -127,15 +138,22 @@ def bspline_fit(path):
     d = [ed.solve_tridiagonal(pivot, mult, upper, m, [p[c] for p in v]) for c in range(3)]
     r = ed.bspline_curve_point(d[0], d[1], d[2], u, knots)
     lines = ["[Given]\n\n"] + [f"p[{i}] = {fixed_point(p)}\n" for i, p in enumerate(points)]
-    lines += [f"t[0] = {fixed_point(start)}\n", f"t[1] = {fixed_point(end)}\n", "\n",
-              f"u* = {fixed(u)}\n\n\n", "[Solution]\n\n"]
+    lines += [
+        f"t[0] = {fixed_point(start)}\n",
+        f"t[1] = {fixed_point(end)}\n",
+        "\n",
+        f"u* = {fixed(u)}\n\n\n",
+        "[Solution]\n\n",
+    ]
     lines += [f"d[{i}] = {fixed_point((d[0][i], d[1][i], d[2][i]))}\n" for i in range(m + 1)]
     lines += ["\n", f"r(u*) = r({fixed(u)}) = {fixed_point(r)}\n\n"]
     return "".join(lines)
 
 
-REPORTS = {f.__name__: f for f in (bezier_bernstein, bezier_casteljau, bezier_fit,
-                                   bspline_eval, bspline_fit)}
+REPORTS = {
+    f.__name__: f
+    for f in (bezier_bernstein, bezier_casteljau, bezier_fit, bspline_eval, bspline_fit)
+}
 
 
 def main(arguments):
@@ -144,8 +162,10 @@ def main(arguments):
         NOT_FINITE = "NOT_FINITE"
         arguments = arguments[1:]
     if len(arguments) not in (2, 3) or arguments[0] not in REPORTS:
-        raise SystemExit(f"usage: expected_report.py [--not-finite] {{{','.join(REPORTS)}}} "
-                         "<example.hpp> [<report>]")
+        raise SystemExit(
+            f"usage: expected_report.py [--not-finite] {{{','.join(REPORTS)}}} "
+            "<example.hpp> [<report>]"
+        )
     report = REPORTS[arguments[0]](arguments[1])
     if len(arguments) == 3:
         pathlib.Path(arguments[2]).write_bytes(report.encode())

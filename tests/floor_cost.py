@@ -33,9 +33,14 @@ def skip(reason):
 
 def instructions(valgrind, executable):
     """The instructions of one run, or None where callgrind could not count it."""
-    run = subprocess.run([valgrind, "--tool=callgrind", "--callgrind-out-file=/dev/null",
-                          executable], env={}, stdout=subprocess.DEVNULL,
-                         stderr=subprocess.PIPE, text=True, check=False)
+    run = subprocess.run(
+        [valgrind, "--tool=callgrind", "--callgrind-out-file=/dev/null", executable],
+        env={},
+        stdout=subprocess.DEVNULL,
+        stderr=subprocess.PIPE,
+        text=True,
+        check=False,
+    )
     counted = re.search(r"Collected : ([0-9]+)", run.stderr)
     return int(counted.group(1)) if run.returncode == 0 and counted else None
 
@@ -61,8 +66,7 @@ def main():
         skip(f"a {arguments.build_type or 'plain'} build; the limit holds for Release builds")
 
     report = subprocess.run([arguments.program], env={}, capture_output=True, check=True).stdout
-    floor_report = subprocess.run([arguments.floor], env={}, capture_output=True,
-                                  check=True).stdout
+    floor_report = subprocess.run([arguments.floor], env={}, capture_output=True, check=True).stdout
     if floor_report != report:
         sys.exit("the floor's report is not the program's: the floor is stale")
 
@@ -73,11 +77,15 @@ def main():
     if floor is None:
         sys.exit("valgrind runs the program but not its floor")
     ratio = ours / floor
-    print(f"instructions: program {ours}, floor {floor}, ratio {ratio:.3f} "
-          f"(limit {arguments.limit:.2f})")
+    print(
+        f"instructions: program {ours}, floor {floor}, ratio {ratio:.3f} "
+        f"(limit {arguments.limit:.2f})"
+    )
     if ratio > arguments.limit:
-        sys.exit(f"the program's run costs {ratio:.3f} times its floor's, more than "
-                 f"{arguments.limit:.2f}")
+        sys.exit(
+            f"the program's run costs {ratio:.3f} times its floor's, more than "
+            f"{arguments.limit:.2f}"
+        )
 
 
 if __name__ == "__main__":

@@ -39,7 +39,7 @@ def lines(name, size, values, per_line=6):
     """The C++ definition of the double array <name>[<size>] of these values."""
     text = [f"constexpr double {name}[{size}] = {{\n"]
     for start in range(0, len(values), per_line):
-        text.append("    " + ", ".join(repr(v) for v in values[start:start + per_line]) + ",\n")
+        text.append("    " + ", ".join(repr(v) for v in values[start : start + per_line]) + ",\n")
     text.append("};\n")
     return "".join(text)
 
@@ -60,26 +60,30 @@ def bspline_fit(count):
     middle = 3 + count // 2
     parameter = (knots[middle] + knots[middle + 1]) / 2
     body = "".join("    {%r, %r, %r},\n" % p for p in points)
-    return (f"constexpr int point_count = {count};\n"
-            "constexpr int control_point_count = point_count + 2;\n"
-            f"constexpr double points[point_count][3] = {{\n{body}}};\n"
-            f"constexpr double start_tangent[3] = {{{start[0]!r}, {start[1]!r}, {start[2]!r}}};\n"
-            f"constexpr double end_tangent[3] = {{{end[0]!r}, {end[1]!r}, {end[2]!r}}};\n"
-            f"constexpr double parameter = {parameter!r};\n")
+    return (
+        f"constexpr int point_count = {count};\n"
+        "constexpr int control_point_count = point_count + 2;\n"
+        f"constexpr double points[point_count][3] = {{\n{body}}};\n"
+        f"constexpr double start_tangent[3] = {{{start[0]!r}, {start[1]!r}, {start[2]!r}}};\n"
+        f"constexpr double end_tangent[3] = {{{end[0]!r}, {end[1]!r}, {end[2]!r}}};\n"
+        f"constexpr double parameter = {parameter!r};\n"
+    )
 
 
 def bspline_eval(count):
     ys, zs = sequence(3), sequence(4)
     knots = increasing(count + 4, 0.34375)
     middle = (count + 4) // 2
-    return (f"constexpr int control_point_count = {count};\n"
-            "constexpr int order = 4;\n"
-            "constexpr int knot_count = control_point_count + order;\n"
-            + lines("control_x", "control_point_count", increasing(count, 0.8125))
-            + lines("control_y", "control_point_count", [next(ys) for _ in range(count)])
-            + lines("control_z", "control_point_count", [next(zs) for _ in range(count)])
-            + lines("knots", "knot_count", knots)
-            + f"constexpr double parameter = {(knots[middle] + knots[middle + 1]) / 2!r};\n")
+    return (
+        f"constexpr int control_point_count = {count};\n"
+        "constexpr int order = 4;\n"
+        "constexpr int knot_count = control_point_count + order;\n"
+        + lines("control_x", "control_point_count", increasing(count, 0.8125))
+        + lines("control_y", "control_point_count", [next(ys) for _ in range(count)])
+        + lines("control_z", "control_point_count", [next(zs) for _ in range(count)])
+        + lines("knots", "knot_count", knots)
+        + f"constexpr double parameter = {(knots[middle] + knots[middle + 1]) / 2!r};\n"
+    )
 
 
 def main(arguments):
@@ -88,10 +92,12 @@ def main(arguments):
         raise SystemExit("usage: large_data.py {bspline_fit,bspline_eval} <count> <example.hpp>")
     program, count = arguments[0], int(arguments[1])
     guard = f"CURVES_{program.upper()}_EXAMPLE_HPP"
-    text = (f"#ifndef {guard}\n#define {guard}\n\n"
-            f"// {count} points in general position, written by tests/large_data.py.\n"
-            f"namespace {program}_example {{\n\n{programs[program](count)}\n"
-            f"}} // namespace {program}_example\n\n#endif\n")
+    text = (
+        f"#ifndef {guard}\n#define {guard}\n\n"
+        f"// {count} points in general position, written by tests/large_data.py.\n"
+        f"namespace {program}_example {{\n\n{programs[program](count)}\n"
+        f"}} // namespace {program}_example\n\n#endif\n"
+    )
     path = pathlib.Path(arguments[2])
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_text(text)

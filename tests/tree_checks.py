@@ -109,9 +109,7 @@ def rendered_section(page, name):
     indent = " " * min(widths)
     if section[-1] == "\n":
         section.pop()
-    shown = "".join(
-        line[len(indent) :] if line.startswith(indent) else line for line in section
-    )
+    shown = "".join(line[len(indent) :] if line.startswith(indent) else line for line in section)
     return collapse_blanks(shown)
 
 
@@ -350,20 +348,25 @@ class Install(Check):
         beside.write_text("a file beside the prefix, which the uninstall leaves\n")
 
         readme = self.source("README.md")
-        blocks = re.findall(r"```sh\n(.*?)```\n", markdown_section(read(readme), "## Install") or "",
-                            re.S)
+        blocks = re.findall(
+            r"```sh\n(.*?)```\n", markdown_section(read(readme), "## Install") or "", re.S
+        )
         if not blocks:
             self.fail(f"{readme}: no ```sh block in the section Install")
         commands = (
             blocks[-1]
-            .replace("build/default/install_manifest.txt",
-                     str(build / "install_manifest_Unspecified.txt"))
+            .replace(
+                "build/default/install_manifest.txt",
+                str(build / "install_manifest_Unspecified.txt"),
+            )
             .replace("~/.local", str(prefix))
         )
         status = subprocess.run(["sh", "-e", "-c", commands], stdout=subprocess.DEVNULL).returncode
         self.assertEqual(status, 0, f"the uninstall commands failed:\n{commands}")
-        self.assertFalse(prefix.exists() and any(prefix.iterdir()),
-                         f"the uninstall left files or folders in {prefix}")
+        self.assertFalse(
+            prefix.exists() and any(prefix.iterdir()),
+            f"the uninstall left files or folders in {prefix}",
+        )
         self.assertTrue(beside.exists(), f"the uninstall removed {beside}")
         beside.unlink()
 
@@ -665,11 +668,15 @@ class Releases(Check):
             self.fail(f"{readme} names Ubuntu, on which CI checks nothing")
         named, bare = debian_releases(text)
         self.assertEqual(bare, [], f"{readme} names these releases without their codename")
-        self.assertEqual(suites, named, f"the suites of {ci} (first) and those {readme} names differ")
+        self.assertEqual(
+            suites, named, f"the suites of {ci} (first) and those {readme} names differ"
+        )
 
         document = self.source("docs", "development.md")
         listed = self.table_names(document, "## The package checks")
-        self.assertEqual(suites, listed, f"the suites of {ci} (first) and those {document} lists differ")
+        self.assertEqual(
+            suites, listed, f"the suites of {ci} (first) and those {document} lists differ"
+        )
 
 
 def benchmark_module(source):
@@ -696,7 +703,6 @@ class Performance(Check):
                 f"{document} shows another table than docs/performance.tsv holds\n"
                 + differences(expected, shown or "", "docs/performance.tsv", str(document))
             )
-
 
     def test_growth_as_described(self):
         """What the section "Growth with the data" of docs/performance.md
@@ -729,6 +735,8 @@ class Performance(Check):
                         "yes",
                         f"{program} at {row[column['n']]}: SciPy's report is not the program's",
                     )
+
+
 class Contributing(Check):
     """CONTRIBUTING.md, a contributor's loop: its commands are those of the
     README and of the development notes, each selection of tests it shows
@@ -824,8 +832,15 @@ class ReadingTheDocuments(unittest.TestCase):
             with self.subTest(indent=indent):
                 pad = " " * indent
                 page = (
-                    "NAME\n" + pad + "x - y\n\nOUTPUT\n"
-                    + pad + "a = (  1 , 2 )\n\n" + pad + "t\t= 0.5\n\nSEE ALSO\n" + pad + "z\n"
+                    "NAME\n"
+                    + pad
+                    + "x - y\n\nOUTPUT\n"
+                    + pad
+                    + "a = (  1 , 2 )\n\n"
+                    + pad
+                    + "t\t= 0.5\n\nSEE ALSO\n"
+                    + pad
+                    + "z\n"
                 )
                 self.assertEqual(rendered_section(page, "OUTPUT"), report)
 
@@ -864,8 +879,11 @@ class ReadingTheDocuments(unittest.TestCase):
         )
         self.assertEqual(
             test_names(text),
-            ["install.files_as_documented", "<program>.refuses.<case>",
-             "BernsteinExample.PointsAreExact"],
+            [
+                "install.files_as_documented",
+                "<program>.refuses.<case>",
+                "BernsteinExample.PointsAreExact",
+            ],
         )
 
     def test_debian_releases_by_codename_or_as_unstable(self):

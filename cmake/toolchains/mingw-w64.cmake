@@ -26,8 +26,8 @@ if(CURVES_MINGW_COMPILER STREQUAL "clang")
   set(CMAKE_C_COMPILER_TARGET ${CURVES_MINGW_TRIPLE})
   set(CMAKE_CXX_COMPILER_TARGET ${CURVES_MINGW_TRIPLE})
   set(CMAKE_SYSROOT ${root})
-  set(CMAKE_CXX_STANDARD_INCLUDE_DIRECTORIES
-    ${gcc_directory}/include/c++ ${gcc_directory}/include/c++/${CURVES_MINGW_TRIPLE})
+  set(CMAKE_CXX_STANDARD_INCLUDE_DIRECTORIES ${gcc_directory}/include/c++
+                                             ${gcc_directory}/include/c++/${CURVES_MINGW_TRIPLE})
   set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -pthread -L${gcc_directory} -fuse-ld=lld")
 else()
   # GoogleTest, built from source here, is a C and C++ project.

@@ -19,5 +19,5 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 find_program(CURVES_NODE node REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR
-  ${CURVES_NODE} --no-warnings --experimental-wasi-unstable-preview1
-  ${CMAKE_CURRENT_LIST_DIR}/wasi-run.mjs)
+    ${CURVES_NODE} --no-warnings --experimental-wasi-unstable-preview1
+    ${CMAKE_CURRENT_LIST_DIR}/wasi-run.mjs)

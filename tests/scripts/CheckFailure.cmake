@@ -20,10 +20,8 @@ if(NOT "${RANGE_PROBE}" STREQUAL "")
     return()
   endif()
 endif()
-execute_process(COMMAND ${COMMAND}
-  OUTPUT_VARIABLE output
-  ERROR_VARIABLE errors
-  RESULT_VARIABLE status)
+execute_process(COMMAND ${COMMAND} OUTPUT_VARIABLE output ERROR_VARIABLE errors
+                RESULT_VARIABLE status)
 if(NOT status EQUAL 1)
   message(FATAL_ERROR "${COMMAND} exited with status ${status}, not 1\n${errors}")
 endif()
@@ -44,5 +42,5 @@ string(REGEX REPLACE "([][+*.()^$?|\\])" "\\\\\\1" pattern "${expected}")
 string(REPLACE "NOT_FINITE" "[^ ,\t\n]+" pattern "${pattern}")
 if(NOT output MATCHES "^${pattern}$")
   message(FATAL_ERROR "standard output is not the expected report:\n${output}\n"
-    "expected (NOT_FINITE: a value that is not finite):\n${expected}")
+                      "expected (NOT_FINITE: a value that is not finite):\n${expected}")
 endif()

@@ -19,9 +19,8 @@ endif()
 find_program(DIFF diff)
 set(stale)
 foreach(name IN LISTS committed)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files
-                  "${COMMITTED}/${name}" "${FRESH}/${name}"
-                  RESULT_VARIABLE differs)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${COMMITTED}/${name}"
+                          "${FRESH}/${name}" RESULT_VARIABLE differs)
   if(differs)
     if(DIFF)
       execute_process(COMMAND ${DIFF} -u "${COMMITTED}/${name}" "${FRESH}/${name}")
@@ -31,5 +30,5 @@ foreach(name IN LISTS committed)
 endforeach()
 if(stale)
   message(FATAL_ERROR "stale figures: ${stale}; redraw them with "
-    "`cmake --build <build-dir> --target figures` and commit docs/figures")
+                      "`cmake --build <build-dir> --target figures` and commit docs/figures")
 endif()

@@ -9,7 +9,8 @@
 # the least, so that it is parallel on a single processor too.
 file(REMOVE_RECURSE "${BUILD}")
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -S "${SOURCE}" -B "${BUILD}" -G "Unix Makefiles"
+  COMMAND
+    ${CMAKE_COMMAND} -S "${SOURCE}" -B "${BUILD}" -G "Unix Makefiles"
     -DCMAKE_CXX_COMPILER=${COMPILER} -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}
     -DCURVES_CROSS_TRIPLE=${TRIPLE}
   RESULT_VARIABLE status)
@@ -22,10 +23,8 @@ if(jobs LESS 2)
 endif()
 list(JOIN TOOLS ", " tools)
 message(STATUS "building ${tools} with Unix Makefiles, ${jobs} jobs")
-execute_process(
-  COMMAND ${CMAKE_COMMAND} --build "${BUILD}" --parallel ${jobs}
-    --target ${TOOLS}
-  RESULT_VARIABLE status)
+execute_process(COMMAND ${CMAKE_COMMAND} --build "${BUILD}" --parallel ${jobs} --target ${TOOLS}
+                RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "a parallel build with Unix Makefiles failed")
 endif()

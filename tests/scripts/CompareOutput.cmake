@@ -8,10 +8,8 @@
 # shows `diff -u` and, for what a diff hides (a carriage return, a NUL byte,
 # a missing last newline), the first differing byte by `cmp -b`, where those
 # tools exist.
-execute_process(COMMAND ${COMMAND}
-  OUTPUT_FILE "${ACTUAL}"
-  ERROR_VARIABLE errors
-  RESULT_VARIABLE status)
+execute_process(COMMAND ${COMMAND} OUTPUT_FILE "${ACTUAL}" ERROR_VARIABLE errors
+                RESULT_VARIABLE status)
 if(NOT DEFINED STATUS)
   set(STATUS 0)
 endif()
@@ -23,7 +21,7 @@ if(NOT errors STREQUAL "")
 endif()
 
 execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${EXPECTED}" "${ACTUAL}"
-  RESULT_VARIABLE differs)
+                RESULT_VARIABLE differs)
 if(NOT differs)
   return()
 endif()
