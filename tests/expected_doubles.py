@@ -5,6 +5,9 @@ evaluated in Python's float arithmetic. A Python float is an IEEE 754
 double, every operation is rounded to nearest with nothing kept wider and
 nothing fused, subnormal results underflow gradually, and math.sqrt is
 correctly rounded, so each value below is what the written order gives.
+A Python built for the x87 unit rounds twice (rounds_once): there the
+documents are checked, and the expected doubles are neither written nor
+checked (the check exits with 77, which CTest counts as skipped).
 
 The Bernstein form's powers are calls of the C library's pow, which is
 not correctly rounded, and not even the same for one library on every
@@ -1102,6 +1105,20 @@ def methods_differences():
     return differences
 
 
+# The exit status of a check that the running Python cannot make, which
+# CTest counts as skipped.
+SKIPPED = 77
+
+
+def rounds_once():
+    """Whether this Python rounds each operation once, to double, as the
+    programs do: a CPython built for the x87 unit (Debian's i386 one) rounds
+    this product to the unit's 64-bit significand first and then to double,
+    one unit in the last place below the correctly rounded product."""
+    x, y = float.fromhex("0x1.606040b76f84ep+0"), float.fromhex("0x1.f0f7e912309dap+0")
+    return x * y == float(Fraction(x) * Fraction(y))
+
+
 def main():
     check_reciprocal_case()
     check_double_rounded_sqrt_case()
@@ -1116,6 +1133,11 @@ def main():
     if documented:
         print("\n".join(documented))
         return 1
+    if not rounds_once():
+        print("this Python rounds its floating-point operations twice (its floats are kept"
+              " in the x87 unit's extended precision): the documents agree with its evaluation,"
+              " but it cannot compute the expected doubles of tests/expected")
+        return SKIPPED if sys.argv[1:] == ["--check"] else 1
     if sys.argv[1:] == ["--check"]:
         stale = [name for name, text in files.items()
                  if not (OUT / name).exists() or (OUT / name).read_text() != text]
