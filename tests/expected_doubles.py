@@ -5,17 +5,24 @@ evaluated in Python's float arithmetic. A Python float is an IEEE 754
 double, every operation is rounded to nearest with nothing kept wider and
 nothing fused, subnormal results underflow gradually, and math.sqrt is
 correctly rounded, so each value below is what the written order gives.
+A Python built for the x87 unit rounds twice (rounds_once): there the
+documents are checked, and the expected doubles are neither written nor
+checked (the check exits with 77, which CTest counts as skipped).
 
-The Bernstein form's powers are calls of the C library's pow, which
-math.pow calls too; pow is not correctly rounded, and not even the
-same for one library on every processor (glibc's pow(t, 2) is not t * t
-for about one t in a thousand, and its code path with FMA rounds some
-cubes otherwise than the one without; MinGW-w64's forms both powers by
-repeated multiplication). So every Bernstein row but two is
-at a parameter where the powers modelled four ways (this pow; x * x and
-x * x * x rounded twice; each square with the correctly rounded cube) give
-one point, and the two rows that hold the calls of pow carry the power they
-need, which the tests probe on the platform first.
+The Bernstein form's powers are calls of the C library's pow, which is
+not correctly rounded, and not even the same for one library on every
+processor (glibc's pow(t, 2) is not t * t for about one t in a thousand on
+x86-64, and never at t = k/10000 on i386; its code path with FMA rounds
+some cubes otherwise than the one without; MinGW-w64's forms both powers
+by repeated multiplication). So the library's pow is modelled here by
+committed data, never by the pow of the machine that runs this script:
+the powers glibc's pow gave on x86-64 where they are not correctly
+rounded (recorded_power). Every Bernstein row but two is at a parameter
+where the powers modelled four ways (that pow; x * x and x * x * x rounded
+twice; each square with the correctly rounded cube) give one point, and the
+two rows that hold the calls of pow carry the power they need, which the
+tests probe on the platform first and skip, saying so, where its pow gives
+another.
 
     python3 tests/expected_doubles.py           writes tests/expected/*.hpp
     python3 tests/expected_doubles.py --check   fails if any of them differs
@@ -43,9 +50,32 @@ HERE = pathlib.Path(__file__).resolve().parent
 OUT = HERE / "expected"
 
 
+# The squares that glibc 2.36's pow gave on x86-64 (its code path with FMA)
+# one unit in the last place below the correctly rounded t * t, of all the
+# powers this script asks for; its every other power here is correctly
+# rounded. Recorded once, so that no expected double and no choice of
+# parameter depends on the C library of the machine that runs the check.
+RECORDED_SQUARES = {
+    0.0397: float.fromhex("0x1.9d299c05af975p-10"),
+    0.0588: float.fromhex("0x1.c52c6f74acfb1p-9"),
+    0.0794: float.fromhex("0x1.9d299c05af975p-8"),
+    0.1176: float.fromhex("0x1.c52c6f74acfb1p-7"),
+    0.1588: float.fromhex("0x1.9d299c05af975p-6"),
+    0.2551: float.fromhex("0x1.0a8d246b4446ap-4"),
+    0.3176: float.fromhex("0x1.9d299c05af975p-4"),
+    0.5102: float.fromhex("0x1.0a8d246b4446ap-2"),
+    0.6352: float.fromhex("0x1.9d299c05af975p-2"),
+    0.8329: float.fromhex("0x1.632f956ee7944p-1"),
+}
+
+
 def power(x, n):
-    """pow(x, n) as the C library computes it."""
-    return math.pow(x, n)
+    """pow(x, n) as glibc's pow on x86-64 computes it, for the powers this
+    script asks for: the recorded square, else the correctly rounded power
+    (the exact rational power, rounded once)."""
+    if n == 2.0 and float(x) in RECORDED_SQUARES:
+        return RECORDED_SQUARES[float(x)]
+    return float(Fraction(x) ** int(n))
 
 
 def square_folded(x):
@@ -268,7 +298,7 @@ def bezier_bernstein():
             f"// t * t: {lits(folded)}.\n"
             f"inline const BernsteinCase bernstein_square_case = "
             f"{{{lit(ts)}, {lits(bernstein_point(GENERAL_POLYGON, ts))}}};\n"
-            f"// pow(t, 2) as the generator's C library gives it; t * t is "
+            f"// pow(t, 2) as glibc's pow gives it on x86-64; t * t is "
             f"{lit(square_folded(ts))}.\n"
             f"inline const double bernstein_square_of_t = {lit(power(ts, 2.0))};\n\n"
         ),
@@ -1628,6 +1658,20 @@ def methods_differences():
     return differences
 
 
+# The exit status of a check that the running Python cannot make, which
+# CTest counts as skipped.
+SKIPPED = 77
+
+
+def rounds_once():
+    """Whether this Python rounds each operation once, to double, as the
+    programs do: a CPython built for the x87 unit (Debian's i386 one) rounds
+    this product to the unit's 64-bit significand first and then to double,
+    one unit in the last place below the correctly rounded product."""
+    x, y = float.fromhex("0x1.606040b76f84ep+0"), float.fromhex("0x1.f0f7e912309dap+0")
+    return x * y == float(Fraction(x) * Fraction(y))
+
+
 def main():
     check_reciprocal_case()
     check_double_rounded_sqrt_case()
@@ -1642,6 +1686,13 @@ def main():
     if documented:
         print("\n".join(documented))
         return 1
+    if not rounds_once():
+        print(
+            "this Python rounds its floating-point operations twice (its floats are kept"
+            " in the x87 unit's extended precision): the documents agree with its evaluation,"
+            " but it cannot compute the expected doubles of tests/expected"
+        )
+        return SKIPPED if sys.argv[1:] == ["--check"] else 1
     if sys.argv[1:] == ["--check"]:
         stale = [
             name

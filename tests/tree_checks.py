@@ -823,6 +823,59 @@ class Contributing(Check):
                     self.assertIn(anchor, anchors, f"{path} has no heading for #{anchor}")
 
 
+# Debian's architectures, as dpkg names them.
+DEBIAN_ARCHITECTURES = (
+    "alpha",
+    "amd64",
+    "arm64",
+    "armel",
+    "armhf",
+    "hppa",
+    "i386",
+    "loong64",
+    "m68k",
+    "mips64el",
+    "mipsel",
+    "powerpc",
+    "ppc64",
+    "ppc64el",
+    "riscv64",
+    "s390x",
+    "sh4",
+    "sparc64",
+    "x32",
+)
+
+
+def architectures_named(text):
+    """The Debian architectures that text names, sorted."""
+    return sorted(a for a in DEBIAN_ARCHITECTURES if re.search(rf"\b{a}\b", text))
+
+
+class Architectures(Check):
+    def test_listed(self):
+        """The architectures that .ci/run builds the package for, its
+        architectures=(...) and cross_architectures=(...): the README's
+        section "The Debian package" and the section "The package checks"
+        of docs/development.md name each of them and no other."""
+        ci = self.source(".ci", "run")
+        built = []
+        for name in ("architectures", "cross_architectures"):
+            match = re.search(rf"^{name}=\(([^)\n]*)\)$", read(ci), re.MULTILINE)
+            if not match:
+                self.fail(f"{ci}: no {name}=(...)")
+            built += match.group(1).split()
+        for document, heading in (
+            (self.source("README.md"), "## The Debian package"),
+            (self.source("docs", "development.md"), "## The package checks"),
+        ):
+            self.assertEqual(
+                sorted(built),
+                architectures_named(self.section(document, heading)),
+                f"the architectures of {ci} (first) and those {document} names differ",
+            )
+
+
 class ReadingTheDocuments(unittest.TestCase):
     """How the checks read a document, on small made-up texts."""
 

@@ -58,7 +58,7 @@ inline const double bernstein_cube_of_t = 0x1.8f96e158750c0p-9;
 // the general polygon's point differs where the square is folded into
 // t * t: {0x1.b123c7bfb26c2p+2, 0x1.2e1c51e29960cp-3, 0x1.051ef46bc1908p+1}.
 inline const BernsteinCase bernstein_square_case = {0.8329, {0x1.b123c7bfb26c2p+2, 0x1.2e1c51e299614p-3, 0x1.051ef46bc1908p+1}};
-// pow(t, 2) as the generator's C library gives it; t * t is 0x1.632f956ee7945p-1.
+// pow(t, 2) as glibc's pow gives it on x86-64; t * t is 0x1.632f956ee7945p-1.
 inline const double bernstein_square_of_t = 0x1.632f956ee7944p-1;
 
 } // namespace expected
