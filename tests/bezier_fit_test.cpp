@@ -1,6 +1,6 @@
 #include "bezier_fit/example.hpp"
-#include "matrix.hpp"
-#include "solver.hpp"
+#include "bezier_fit/matrix.hpp"
+#include "bezier_fit/solver.hpp"
 
 #include "expected/bezier_fit.hpp"
 #include "same_double.hpp"

@@ -1,11 +1,11 @@
+#include "bspline_fit/curve.hpp"
 #include "bspline_fit/example.hpp"
-#include "curve.hpp"
-#include "interpolate.hpp"
-#include "knots.hpp"
-#include "tridiagonal.hpp"
+#include "bspline_fit/interpolate.hpp"
+#include "bspline_fit/knots.hpp"
+#include "bspline_fit/report.hpp"
+#include "bspline_fit/tridiagonal.hpp"
 
 #include "expected/bspline_fit.hpp"
-#include "report.hpp"
 #include "same_double.hpp"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "bezier_fit/example.hpp"
 #include "bspline_eval/example.hpp"
 #include "bspline_fit/example.hpp"
-#include "knots.hpp"
+#include "bspline_fit/knots.hpp"
 
 #include "same_double.hpp"
 

@@ -2,7 +2,7 @@
 #include "svg.hpp"
 
 #include "bezier_fit/example.hpp"
-#include "matrix.hpp"
+#include "bezier_fit/matrix.hpp"
 
 #include <cstdint>
 #include <string>

@@ -1,9 +1,9 @@
 #include "figures.hpp"
 #include "svg.hpp"
 
-#include "basis.hpp"
+#include "bspline_eval/basis.hpp"
+#include "bspline_eval/curve.hpp"
 #include "bspline_eval/example.hpp"
-#include "curve.hpp"
 
 #include <algorithm>
 #include <string>

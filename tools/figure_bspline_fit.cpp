@@ -1,9 +1,9 @@
 #include "figures.hpp"
 #include "svg.hpp"
 
+#include "bspline_fit/curve.hpp"
 #include "bspline_fit/example.hpp"
-#include "curve.hpp"
-#include "interpolate.hpp"
+#include "bspline_fit/interpolate.hpp"
 
 #include <string>
 
