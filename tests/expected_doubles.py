@@ -23,14 +23,14 @@ need, which the tests probe on the platform first.
 The tests include tests/expected/<program>.hpp, whose rows are of the
 types that the hand-written tests/expected_types.hpp declares; the CTest test
 expected_doubles.up_to_date runs the check, so that a stale or hand-edited
-expected double fails the suite. Both also check what docs/methods.md and
-the manual pages quote of the examples (the doubles in its prose, the exact
-basis values, the worked triangles, matrices, elimination steps, pivots and
-condition numbers) and of the other data they answer users' questions with
-(a parameter outside [0, 1], knots that are not clamped, five data points, a
-tiny knot interval, a chord that underflows) against the evaluation here,
-whose example rows the unit tests tie to the programs. Standard library
-only.
+expected double fails the suite. methods_claims() also writes, from the
+evaluation here, what docs/methods.md and the manual pages quote of the
+examples (the doubles in its prose, the exact basis values, the worked
+triangles, matrices, elimination steps, pivots and condition numbers) and
+of the other data they answer users' questions with (a parameter outside
+[0, 1], knots that are not clamped, five data points, a tiny knot interval,
+a chord that underflows); the document checks (tests/tree_checks.py,
+DocumentedNumbers) find each claim in its document. Standard library only.
 """
 import collections
 import math
@@ -1608,26 +1608,6 @@ def methods_claims():
     return claims, pages
 
 
-def methods_differences():
-    """What docs/methods.md and the manual pages say otherwise than the
-    evaluation here: each claim must stand in the text as written, but for
-    the spacing (a table counts as its rows)."""
-    text = (HERE.parent / "docs" / "methods.md").read_text()
-    claims, pages = methods_claims()
-    prose = " ".join(text.split())
-    differences = [
-        f"docs/methods.md does not say: {claim}"
-        for claim in claims
-        if " ".join(claim.split()) not in prose
-    ]
-    for page, page_claims in pages.items():
-        source = " ".join((HERE.parent / page).read_text().replace("\\-", "-").split())
-        differences += [
-            f"{page} does not say: {claim}" for claim in page_claims if claim not in source
-        ]
-    return differences
-
-
 def main():
     check_reciprocal_case()
     check_double_rounded_sqrt_case()
@@ -1638,10 +1618,6 @@ def main():
         "bspline_eval.hpp": bspline_eval(),
         "bspline_fit.hpp": bspline_fit(),
     }
-    documented = methods_differences()
-    if documented:
-        print("\n".join(documented))
-        return 1
     if sys.argv[1:] == ["--check"]:
         stale = [
             name
