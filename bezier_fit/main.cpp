@@ -16,13 +16,7 @@ int main()
     const std::int32_t n = example::order;
     Matrix a(n, n);
     Vector b(n);
-
-    for (std::int32_t i = 0; i < n; ++i) {
-        for (std::int32_t j = 0; j < n; ++j) {
-            a.rows[i][j] = example::system[i][j];
-        }
-        b.data[i] = example::system[i][n];
-    }
+    load_augmented_system(example::system, a, b);
 
     const bool solved = solve_and_report(a, b, n);
     const bool written = report_written("bezier_fit");

@@ -74,4 +74,18 @@ public:
     Vector assign(const Vector& source);
 };
 
+// Loads the augmented system [A | b] of order n, given as n rows of n + 1
+// doubles (a row of A, then that row's element of b), into a (n-by-n) and
+// b (n elements), which must hold that many. The values are copied.
+template <std::int32_t n>
+void load_augmented_system(const double (&system)[n][n + 1], Matrix& a, Vector& b)
+{
+    for (std::int32_t i = 0; i < n; ++i) {
+        for (std::int32_t j = 0; j < n; ++j) {
+            a.rows[i][j] = system[i][j];
+        }
+        b.data[i] = system[i][n];
+    }
+}
+
 #endif

@@ -22,4 +22,12 @@
 // else; needs k >= 1 and i >= 0, which it does not check.
 double bspline_basis(int i, int k, double u, const double* t);
 
+// The curves of both B-spline programs are cubic, of order 4; a cubic curve
+// with n control points is defined over n + 4 knots.
+constexpr int cubic_order = 4;
+constexpr int cubic_knot_count(int n)
+{
+    return n + cubic_order;
+}
+
 #endif

@@ -9,7 +9,7 @@ void bspline_curve_point(const double* x, const double* y, const double* z, int 
     ry = 0.0;
     rz = 0.0;
     for (int i = 0; i < n; ++i) {
-        const double b = bspline_basis(i, 4, u, knots);
+        const double b = bspline_basis(i, cubic_order, u, knots);
         rx = b * x[i] + rx;
         ry = b * y[i] + ry;
         rz = b * z[i] + rz;

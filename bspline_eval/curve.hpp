@@ -1,8 +1,10 @@
 #ifndef CURVES_BSPLINE_EVAL_CURVE_HPP
 #define CURVES_BSPLINE_EVAL_CURVE_HPP
 
+#include "basis.hpp"
+
 // The point at u of the cubic B-spline curve with the n control points
-// (x[i], y[i], z[i]) over the knot array knots (n + 4 knots),
+// (x[i], y[i], z[i]) over the knot array knots (cubic_knot_count(n) knots),
 //
 //   r(u) = sum over i = 0 .. n-1 of N(i, 4, u) d[i],
 //

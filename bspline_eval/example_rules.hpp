@@ -13,6 +13,7 @@
 // checked as the program starts, before it writes a line of the report: a
 // loop over them in a constant expression stops valid data at the
 // compilers' limits of evaluation.
+#include "basis.hpp"
 #include "report.hpp"
 
 #include <cstdio>
@@ -21,10 +22,10 @@ namespace bspline_eval_rules {
 
 namespace example = bspline_eval_example;
 
-// The evaluation is cubic (curve.cpp passes the order 4 to the basis), and
+// The evaluation is cubic (curve.cpp passes cubic_order to the basis), and
 // the knot array holds a knot more than the last basis function reads.
-static_assert(example::order == 4, "bspline_eval: order: must be 4, the curve is cubic");
-static_assert(example::knot_count == example::control_point_count + example::order,
+static_assert(example::order == cubic_order, "bspline_eval: order: must be 4, the curve is cubic");
+static_assert(example::knot_count == cubic_knot_count(example::control_point_count),
               "bspline_eval: knot_count: must be control_point_count + order");
 static_assert(is_finite(example::parameter), "bspline_eval: parameter: must be finite");
 
@@ -36,7 +37,7 @@ inline bool refuse(const char* constant, const char* rule, const char* name, int
     return false;
 }
 
-// Whether the n control points (x[i], y[i], z[i]) and the n + 4 knots meet
+// Whether the n control points (x[i], y[i], z[i]) and the cubic_knot_count(n) knots meet
 // the rules, in this order, each over every element: every coordinate of
 // every control point is finite; every knot is finite; no knot is less than
 // the one before it. Otherwise writes one line
@@ -52,12 +53,12 @@ inline bool data_meet_rules(const double* x, const double* y, const double* z, i
                           i);
         }
     }
-    for (int i = 0; i < n + 4; ++i) {
+    for (int i = 0; i < cubic_knot_count(n); ++i) {
         if (!is_finite(knots[i])) {
             return refuse("knots", "every knot must be finite", "u", i);
         }
     }
-    for (int i = 1; i < n + 4; ++i) {
+    for (int i = 1; i < cubic_knot_count(n); ++i) {
         if (knots[i] < knots[i - 1]) {
             return refuse("knots", "must not decrease", "u", i);
         }

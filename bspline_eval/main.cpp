@@ -16,7 +16,8 @@ int main()
 
     namespace example = bspline_eval_example;
     const int n = example::control_point_count;
-    const std::unique_ptr<double[]> t_storage(new double[static_cast<std::size_t>(n + 4)]);
+    const int knot_count = example::knot_count;
+    const std::unique_ptr<double[]> t_storage(new double[static_cast<std::size_t>(knot_count)]);
     const std::unique_ptr<double[]> x_storage(new double[static_cast<std::size_t>(n)]);
     const std::unique_ptr<double[]> y_storage(new double[static_cast<std::size_t>(n)]);
     const std::unique_ptr<double[]> z_storage(new double[static_cast<std::size_t>(n)]);
@@ -31,7 +32,7 @@ int main()
         y[i] = example::control_y[i];
         z[i] = example::control_z[i];
     }
-    for (int i = 0; i < n + 4; ++i) {
+    for (int i = 0; i < knot_count; ++i) {
         t[i] = example::knots[i];
     }
 
@@ -46,7 +47,7 @@ int main()
                     drop_zero_sign(z[i]));
     }
     std::printf("\n");
-    for (int i = 0; i < n + 4; ++i) {
+    for (int i = 0; i < knot_count; ++i) {
         std::printf("u[%d] = %lf\n", i, drop_zero_sign(t[i]));
     }
     std::printf("\n");

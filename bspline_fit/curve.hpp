@@ -1,8 +1,10 @@
 #ifndef CURVES_BSPLINE_FIT_CURVE_HPP
 #define CURVES_BSPLINE_FIT_CURVE_HPP
 
+#include "../bspline_eval/basis.hpp"
+
 // The point at u of the cubic B-spline curve with the n control points
-// (x[i], y[i], z[i]) over the knot array knots (n + 4 knots), stored into rx,
+// (x[i], y[i], z[i]) over the knot array knots (cubic_knot_count(n) knots), stored into rx,
 // ry, rz: this program's copy of bspline_eval's function of the same name,
 // whose header (bspline_eval/curve.hpp) states the contract, the order of
 // the sums and what the result is at the last knot. The programs share no

@@ -24,3 +24,16 @@ void interpolate_bspline(double* vx, double* vy, double* vz, int n, double* knot
     solve_tridiagonal(pivot.get(), mult.get(), upper.get(), m, vy, dy);
     solve_tridiagonal(pivot.get(), mult.get(), upper.get(), m, vz, dz);
 }
+
+void fill_value_arrays(const double (*points)[3], int point_count, const double* start_tangent,
+                       const double* end_tangent, double* vx, double* vy, double* vz)
+{
+    double* const values[3] = {vx, vy, vz};
+    for (int c = 0; c < 3; ++c) {
+        values[c][0] = start_tangent[c];
+        for (int i = 0; i < point_count; ++i) {
+            values[c][i + 1] = points[i][c];
+        }
+        values[c][point_count + 1] = end_tangent[c];
+    }
+}

@@ -3,7 +3,7 @@
 
 // The clamped cubic B-spline with n control points through the data points
 // of the value arrays vx, vy, vz (n doubles each, in the order t[0], the
-// data points p[0] .. p[n-3], t[1]): fills knots (n + 4 doubles) and the
+// data points p[0] .. p[n-3], t[1]): fills knots (cubic_knot_count(n) doubles) and the
 // control points dx, dy, dz (n doubles each). The value arrays are left as
 // they were.
 //
@@ -17,5 +17,13 @@
 // equal: a zero chord is divided by, unchecked.
 void interpolate_bspline(double* vx, double* vy, double* vz, int n, double* knots, double* dx,
                          double* dy, double* dz);
+
+// The value arrays that interpolate_bspline takes, from point_count data
+// points p[i] = points[i] and the end vectors t[0] = start_tangent and
+// t[1] = end_tangent: per coordinate c, v[0] = t[0][c], v[1 + i] = p[i][c]
+// and v[point_count + 1] = t[1][c], into vx, vy, vz (point_count + 2 doubles
+// each). The values are copied, not computed.
+void fill_value_arrays(const double (*points)[3], int point_count, const double* start_tangent,
+                       const double* end_tangent, double* vx, double* vy, double* vz);
 
 #endif

@@ -28,19 +28,13 @@ int main()
     const int point_count = example::point_count;
     const int n = example::control_point_count;
 
-    const std::unique_ptr<double[]> px_storage = new_doubles(point_count);
-    const std::unique_ptr<double[]> py_storage = new_doubles(point_count);
-    const std::unique_ptr<double[]> pz_storage = new_doubles(point_count);
     const std::unique_ptr<double[]> dx_storage = new_doubles(n);
     const std::unique_ptr<double[]> dy_storage = new_doubles(n);
     const std::unique_ptr<double[]> dz_storage = new_doubles(n);
-    const std::unique_ptr<double[]> knots_storage = new_doubles(n + 4);
+    const std::unique_ptr<double[]> knots_storage = new_doubles(cubic_knot_count(n));
     const std::unique_ptr<double[]> vx_storage = new_doubles(n);
     const std::unique_ptr<double[]> vy_storage = new_doubles(n);
     const std::unique_ptr<double[]> vz_storage = new_doubles(n);
-    double* const px = px_storage.get();
-    double* const py = py_storage.get();
-    double* const pz = pz_storage.get();
     double* const dx = dx_storage.get();
     double* const dy = dy_storage.get();
     double* const dz = dz_storage.get();
@@ -50,26 +44,14 @@ int main()
     double* const vz = vz_storage.get();
 
     const double u = example::parameter;
-    for (int i = 0; i < point_count; ++i) {
-        px[i] = example::points[i][0];
-        py[i] = example::points[i][1];
-        pz[i] = example::points[i][2];
-    }
     const double* const start_tangent = example::start_tangent;
     const double* const end_tangent = example::end_tangent;
-
     // Per coordinate: start tangent, the data points, end tangent.
-    vx[0] = start_tangent[0];
-    vy[0] = start_tangent[1];
-    vz[0] = start_tangent[2];
-    vx[n - 1] = end_tangent[0];
-    vy[n - 1] = end_tangent[1];
-    vz[n - 1] = end_tangent[2];
-    for (int i = 1; i <= point_count; ++i) {
-        vx[i] = px[i - 1];
-        vy[i] = py[i - 1];
-        vz[i] = pz[i - 1];
-    }
+    fill_value_arrays(example::points, point_count, start_tangent, end_tangent, vx, vy, vz);
+    // The data points p[i], as the value arrays hold them.
+    const double* const px = vx + 1;
+    const double* const py = vy + 1;
+    const double* const pz = vz + 1;
 
     // Data that give no curve stop here, before a line of the report.
     if (!bspline_fit_rules::data_meet_rules(vx, vy, vz, n - 1, knots)) {

@@ -1,7 +1,7 @@
-#include "bernstein.hpp"
+#include "bezier_bernstein/bernstein.hpp"
+#include "bezier_bernstein/report.hpp"
 
 #include "expected/bezier_bernstein.hpp"
-#include "report.hpp"
 #include "same_double.hpp"
 
 #include <gtest/gtest.h>

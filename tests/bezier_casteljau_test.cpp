@@ -1,5 +1,5 @@
-#include "casteljau.hpp"
-#include "report.hpp"
+#include "bezier_casteljau/casteljau.hpp"
+#include "bezier_casteljau/report.hpp"
 
 #include "expected/bezier_casteljau.hpp"
 #include "same_double.hpp"

@@ -1,6 +1,6 @@
 #include "bezier_fit/example.hpp"
-#include "matrix.hpp"
-#include "solver.hpp"
+#include "bezier_fit/matrix.hpp"
+#include "bezier_fit/solver.hpp"
 
 #include "expected/bezier_fit.hpp"
 #include "same_double.hpp"
@@ -219,16 +219,7 @@ TEST(VectorAssign, FromItsOwnStorageKeepsTheElements)
 
 class CollocationSystem : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        namespace example = bezier_fit_example;
-        for (std::int32_t i = 0; i < example::order; ++i) {
-            for (std::int32_t j = 0; j < example::order; ++j) {
-                a.rows[i][j] = example::system[i][j];
-            }
-            b.data[i] = example::system[i][example::order];
-        }
-    }
+    void SetUp() override { load_augmented_system(bezier_fit_example::system, a, b); }
 
     Matrix a{bezier_fit_example::order, bezier_fit_example::order};
     Vector b{bezier_fit_example::order};

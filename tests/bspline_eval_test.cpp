@@ -1,9 +1,9 @@
-#include "basis.hpp"
+#include "bspline_eval/basis.hpp"
+#include "bspline_eval/curve.hpp"
 #include "bspline_eval/example.hpp"
-#include "curve.hpp"
+#include "bspline_eval/report.hpp"
 
 #include "expected/bspline_eval.hpp"
-#include "report.hpp"
 #include "same_double.hpp"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
+#include "bspline_fit/curve.hpp"
 #include "bspline_fit/example.hpp"
-#include "curve.hpp"
-#include "interpolate.hpp"
-#include "knots.hpp"
-#include "tridiagonal.hpp"
+#include "bspline_fit/interpolate.hpp"
+#include "bspline_fit/knots.hpp"
+#include "bspline_fit/report.hpp"
+#include "bspline_fit/tridiagonal.hpp"
 
 #include "expected/bspline_fit.hpp"
-#include "report.hpp"
 #include "same_double.hpp"
 
 #include <gtest/gtest.h>
@@ -378,7 +378,7 @@ TEST(InterpolateBspline, CurvePassesThroughTheDataWithTheGivenEndTangents)
         const ValueArrays before = values;
         const int n = values.last_index() + 1;
         const int m = n - 1;
-        std::vector<double> knots(static_cast<std::size_t>(n + 4));
+        std::vector<double> knots(static_cast<std::size_t>(cubic_knot_count(n)));
         std::vector<double> dx(static_cast<std::size_t>(n));
         std::vector<double> dy(static_cast<std::size_t>(n));
         std::vector<double> dz(static_cast<std::size_t>(n));
@@ -436,7 +436,7 @@ TEST(InterpolateBspline, EndDerivativesAreTheEndVectorsOverTheEndIntervals)
 {
     ValueArrays values(example_points, example_start, example_end);
     const int n = example::control_point_count;
-    double knots[n + 4];
+    double knots[cubic_knot_count(n)];
     double d[3][n];
     interpolate_bspline(values.x.data(), values.y.data(), values.z.data(), n, knots, d[0], d[1],
                         d[2]);

@@ -6,7 +6,7 @@ double, every operation is rounded to nearest with nothing kept wider and
 nothing fused, subnormal results underflow gradually, and math.sqrt is
 correctly rounded, so each value below is what the written order gives.
 A Python built for the x87 unit rounds twice (rounds_once): there the
-documents are checked, and the expected doubles are neither written nor
+expected doubles are neither written nor
 checked (the check exits with 77, which CTest counts as skipped).
 
 The Bernstein form's powers are calls of the C library's pow, which is
@@ -30,14 +30,14 @@ another.
 The tests include tests/expected/<program>.hpp, whose rows are of the
 types that the hand-written tests/expected_types.hpp declares; the CTest test
 expected_doubles.up_to_date runs the check, so that a stale or hand-edited
-expected double fails the suite. Both also check what docs/methods.md and
-the manual pages quote of the examples (the doubles in its prose, the exact
-basis values, the worked triangles, matrices, elimination steps, pivots and
-condition numbers) and of the other data they answer users' questions with
-(a parameter outside [0, 1], knots that are not clamped, five data points, a
-tiny knot interval, a chord that underflows) against the evaluation here,
-whose example rows the unit tests tie to the programs. Standard library
-only.
+expected double fails the suite. methods_claims() also writes, from the
+evaluation here, what docs/methods.md and the manual pages quote of the
+examples (the doubles in its prose, the exact basis values, the worked
+triangles, matrices, elimination steps, pivots and condition numbers) and
+of the other data they answer users' questions with (a parameter outside
+[0, 1], knots that are not clamped, five data points, a tiny knot interval,
+a chord that underflows); the document checks (tests/tree_checks.py,
+DocumentedNumbers) find each claim in its document. Standard library only.
 """
 import collections
 import math
@@ -1638,26 +1638,6 @@ def methods_claims():
     return claims, pages
 
 
-def methods_differences():
-    """What docs/methods.md and the manual pages say otherwise than the
-    evaluation here: each claim must stand in the text as written, but for
-    the spacing (a table counts as its rows)."""
-    text = (HERE.parent / "docs" / "methods.md").read_text()
-    claims, pages = methods_claims()
-    prose = " ".join(text.split())
-    differences = [
-        f"docs/methods.md does not say: {claim}"
-        for claim in claims
-        if " ".join(claim.split()) not in prose
-    ]
-    for page, page_claims in pages.items():
-        source = " ".join((HERE.parent / page).read_text().replace("\\-", "-").split())
-        differences += [
-            f"{page} does not say: {claim}" for claim in page_claims if claim not in source
-        ]
-    return differences
-
-
 # The exit status of a check that the running Python cannot make, which
 # CTest counts as skipped.
 SKIPPED = 77
@@ -1682,15 +1662,11 @@ def main():
         "bspline_eval.hpp": bspline_eval(),
         "bspline_fit.hpp": bspline_fit(),
     }
-    documented = methods_differences()
-    if documented:
-        print("\n".join(documented))
-        return 1
     if not rounds_once():
         print(
             "this Python rounds its floating-point operations twice (its floats are kept"
-            " in the x87 unit's extended precision): the documents agree with its evaluation,"
-            " but it cannot compute the expected doubles of tests/expected"
+            " in the x87 unit's extended precision): it cannot compute the expected doubles"
+            " of tests/expected"
         )
         return SKIPPED if sys.argv[1:] == ["--check"] else 1
     if sys.argv[1:] == ["--check"]:

@@ -1,12 +1,14 @@
 // What the five examples share, as the README's opening says. The other
-// programs' examples are read as constants only; the one computation linked
-// is bspline_fit's knot sequence.
+// programs' examples are read as constants only; the computations linked
+// are bspline_fit's value arrays and knot sequence.
 #include "bezier_bernstein/example.hpp"
 #include "bezier_casteljau/example.hpp"
 #include "bezier_fit/example.hpp"
+#include "bspline_eval/basis.hpp"
 #include "bspline_eval/example.hpp"
 #include "bspline_fit/example.hpp"
-#include "knots.hpp"
+#include "bspline_fit/interpolate.hpp"
+#include "bspline_fit/knots.hpp"
 
 #include "same_double.hpp"
 
@@ -59,14 +61,13 @@ TEST(SharedExamples, InterpolatorDerivesTheEvaluatorsKnots)
     const int n = interpolation::control_point_count;
     ASSERT_EQ(n, eval::control_point_count);
     std::vector<double> coordinates[3];
-    for (int c = 0; c < 3; ++c) {
-        coordinates[c].push_back(interpolation::start_tangent[c]);
-        for (const auto& p : interpolation::points) {
-            coordinates[c].push_back(p[c]);
-        }
-        coordinates[c].push_back(interpolation::end_tangent[c]);
+    for (auto& values : coordinates) {
+        values.resize(static_cast<std::size_t>(n));
     }
-    std::vector<double> knots(static_cast<std::size_t>(n + 4));
+    fill_value_arrays(interpolation::points, interpolation::point_count,
+                      interpolation::start_tangent, interpolation::end_tangent,
+                      coordinates[0].data(), coordinates[1].data(), coordinates[2].data());
+    std::vector<double> knots(static_cast<std::size_t>(cubic_knot_count(n)));
     build_knots(coordinates[0].data(), coordinates[1].data(), coordinates[2].data(), n - 1,
                 knots.data());
     EXPECT_SAME_DOUBLES(knots, std::vector<double>(eval::knots, eval::knots + eval::knot_count));

@@ -16,6 +16,7 @@ that stops finding what it looks for fails there too.
 
 import argparse
 import difflib
+import importlib.util
 import json
 import os
 import re
@@ -277,6 +278,45 @@ class DocumentedReports(Check):
                 f"{page} shows another report of {program}\n"
                 + differences(expected, shown, "expected", str(page))
             )
+
+
+class DocumentedNumbers(Check):
+    """The numbers that docs/methods.md and the manual pages quote, each
+    sentence and table as tests/expected_doubles.py's methods_claims()
+    writes it from its evaluation: each claim must stand in its document as
+    written, but for the spacing (a table counts as its rows). A Python
+    that rounds twice (the x87 one of i386) evaluates otherwise than the
+    programs do: there the checks skip, saying so."""
+
+    def claims(self):
+        path = self.source("tests", "expected_doubles.py")
+        spec = importlib.util.spec_from_file_location("expected_doubles", path)
+        generator = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(generator)
+        if not generator.rounds_once():
+            self.skipTest(
+                "this Python rounds its floating-point operations twice: its evaluation"
+                " is not the programs'"
+            )
+        return generator.methods_claims()
+
+    def test_methods_numbers(self):
+        claims, _ = self.claims()
+        prose = " ".join(read(self.source("docs", "methods.md")).split())
+        missing = [claim for claim in claims if " ".join(claim.split()) not in prose]
+        if missing:
+            self.fail("\n".join(f"docs/methods.md does not say: {claim}" for claim in missing))
+
+    def test_man_numbers(self):
+        _, pages = self.claims()
+        missing = []
+        for page, page_claims in pages.items():
+            text = " ".join(read(self.source(page)).replace("\\-", "-").split())
+            missing += [
+                f"{page} does not say: {claim}" for claim in page_claims if claim not in text
+            ]
+        if missing:
+            self.fail("\n".join(missing))
 
 
 class Install(Check):

@@ -1,7 +1,7 @@
 #include "figures.hpp"
 #include "svg.hpp"
 
-#include "bernstein.hpp"
+#include "bezier_bernstein/bernstein.hpp"
 #include "bezier_bernstein/example.hpp"
 
 std::vector<FigureFile> draw_figures()

@@ -1,8 +1,8 @@
 #include "figures.hpp"
 #include "svg.hpp"
 
+#include "bezier_casteljau/casteljau.hpp"
 #include "bezier_casteljau/example.hpp"
-#include "casteljau.hpp"
 
 #include <string>
 

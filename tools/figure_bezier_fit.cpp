@@ -2,7 +2,7 @@
 #include "svg.hpp"
 
 #include "bezier_fit/example.hpp"
-#include "matrix.hpp"
+#include "bezier_fit/matrix.hpp"
 
 #include <cstdint>
 #include <string>
@@ -13,12 +13,7 @@ std::vector<FigureFile> draw_figures()
     const std::int32_t n = example::order;
     Matrix a(n, n);
     Vector x(n);
-    for (std::int32_t i = 0; i < n; ++i) {
-        for (std::int32_t j = 0; j < n; ++j) {
-            a.rows[i][j] = example::system[i][j];
-        }
-        x.data[i] = example::system[i][n];
-    }
+    load_augmented_system(example::system, a, x);
     if (!a.forward_eliminate(x, n, 0)) {
         return {{"bezier_fit", {}, "the elimination met a pivot that is zero or not a number"}};
     }

@@ -1,9 +1,9 @@
 #include "figures.hpp"
 #include "svg.hpp"
 
-#include "basis.hpp"
+#include "bspline_eval/basis.hpp"
+#include "bspline_eval/curve.hpp"
 #include "bspline_eval/example.hpp"
-#include "curve.hpp"
 
 #include <algorithm>
 #include <string>
@@ -111,7 +111,7 @@ std::string basis_figure()
                  name_colour);
     for (int i = 0; i < n; ++i) {
         const auto value = [i, knots](double v) {
-            return Point2{v, bspline_basis(i, 4, v, knots)};
+            return Point2{v, bspline_basis(i, cubic_order, v, knots)};
         };
         // At the last knot the functions are 0; N(5, 4, u) tends to 1 there,
         // and an open circle marks that limit, as the curve's figure marks

@@ -1,9 +1,9 @@
 #include "figures.hpp"
 #include "svg.hpp"
 
+#include "bspline_fit/curve.hpp"
 #include "bspline_fit/example.hpp"
-#include "curve.hpp"
-#include "interpolate.hpp"
+#include "bspline_fit/interpolate.hpp"
 
 #include <string>
 
@@ -13,25 +13,22 @@ std::vector<FigureFile> draw_figures()
     const int point_count = example::point_count;
     const int n = example::control_point_count;
     // Per coordinate: T0, the data points, T1.
-    double values[3][n];
-    for (int c = 0; c < 3; ++c) {
-        values[c][0] = example::start_tangent[c];
-        for (int i = 0; i < point_count; ++i) {
-            values[c][i + 1] = example::points[i][c];
-        }
-        values[c][n - 1] = example::end_tangent[c];
-    }
-    double knots[n + 4];
+    double vx[n];
+    double vy[n];
+    double vz[n];
+    fill_value_arrays(example::points, point_count, example::start_tangent, example::end_tangent,
+                      vx, vy, vz);
+    double knots[cubic_knot_count(n)];
     double dx[n];
     double dy[n];
     double dz[n];
-    interpolate_bspline(values[0], values[1], values[2], n, knots, dx, dy, dz);
+    interpolate_bspline(vx, vy, vz, n, knots, dx, dy, dz);
     const auto curve_point = [&](double u, double& rx, double& ry, double& rz) {
         bspline_curve_point(dx, dy, dz, n, u, knots, rx, ry, rz);
     };
     const auto point = [&](double u) { return xy_at(curve_point, u); };
     const std::vector<Point2> polygon = points_of(dx, dy, n);
-    const std::vector<Point2> data = points_of(values[0] + 1, values[1] + 1, point_count);
+    const std::vector<Point2> data = points_of(vx + 1, vy + 1, point_count);
 
     Figure figure("Cubic B-spline through p[0] … p[3] with end vectors T0, T1",
                   {-2.6, 5.8, -0.8, 7.6}, 480, true);
