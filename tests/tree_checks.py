@@ -290,9 +290,9 @@ class DocumentedNumbers(Check):
 
     def claims(self):
         path = self.source("tests", "expected_doubles.py")
-        spec = importlib.util.spec_from_file_location("expected_doubles", path)
-        generator = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(generator)
+        found = importlib.util.spec_from_file_location("expected_doubles", path)
+        generator = importlib.util.module_from_spec(found)
+        found.loader.exec_module(generator)
         if not generator.rounds_once():
             self.skipTest(
                 "this Python rounds its floating-point operations twice: its evaluation"
