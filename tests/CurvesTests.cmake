@@ -176,8 +176,9 @@ function(curves_report_test program target example name)
       ${PROJECT_SOURCE_DIR}/tests/scripts/CompareOutput.cmake)
   set_tests_properties(${program}.${name}.expected PROPERTIES LABELS ${program} FIXTURES_SETUP
                                                               ${program}.${name})
-  set_tests_properties(${program}.${name} PROPERTIES LABELS ${program} FIXTURES_REQUIRED
-                                                     ${program}.${name})
+  set_tests_properties(
+    ${program}.${name} PROPERTIES LABELS ${program} FIXTURES_REQUIRED ${program}.${name}
+                                  SKIP_REGULAR_EXPRESSION "skipped: this Python rounds")
 endfunction()
 
 # curves_example_report_test(<program> <folder> <name> [STATUS <n>]): the
@@ -268,8 +269,10 @@ function(curves_failed_run_test program example name output message)
   set_tests_properties(${program}.${name}.expected PROPERTIES LABELS "${program};own_data"
                                                               FIXTURES_SETUP ${program}.${name})
   set_tests_properties(
-    ${program}.${name} PROPERTIES LABELS "${program};own_data" FIXTURES_REQUIRED ${program}.${name}
-                                  SKIP_REGULAR_EXPRESSION "skipped: this build keeps values beyond")
+    ${program}.${name}
+    PROPERTIES LABELS "${program};own_data" FIXTURES_REQUIRED ${program}.${name}
+               SKIP_REGULAR_EXPRESSION
+               "skipped: this build keeps values beyond;skipped: this Python rounds")
 endfunction()
 
 # curves_changed_example_test(<program> <name> <output> <message>

@@ -18,6 +18,12 @@ number, infinite); with --not-finite it writes such a value as the word
 NOT_FINITE instead, which stands for any text of the C library's for it
 (tests/scripts/CheckFailure.cmake reads it so).
 
+A Python that rounds its floating-point operations twice (one built for
+the x87 unit, as Debian's i386 one) cannot compute the programs' doubles:
+there it writes, in place of the report, the one line SKIPPED and why,
+which the tests' scripts read as a skip (tests/scripts/CompareOutput.cmake,
+CheckFailure.cmake).
+
 The counts are those of the arrays: the number of control points, knots
 and data points that the header lists. Standard library only.
 """
@@ -27,6 +33,15 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import expected_doubles as ed  # noqa: E402
+
+
+# What is written in place of a report on a Python that rounds twice: a
+# line that the tests' scripts read as a skip, and print.
+SKIPPED = (
+    "skipped: this Python rounds its floating-point operations twice (its floats"
+    " are kept in the x87 unit's extended precision): it cannot compute the"
+    " programs' reports\n"
+)
 
 
 # The word written for a value that is not finite, where --not-finite allows
@@ -166,7 +181,10 @@ def main(arguments):
             f"usage: expected_report.py [--not-finite] {{{','.join(REPORTS)}}} "
             "<example.hpp> [<report>]"
         )
-    report = REPORTS[arguments[0]](arguments[1])
+    if ed.rounds_once():
+        report = REPORTS[arguments[0]](arguments[1])
+    else:
+        report = SKIPPED
     if len(arguments) == 3:
         pathlib.Path(arguments[2]).write_bytes(report.encode())
     else:

@@ -5,7 +5,9 @@
 # Where RANGE_PROBE is given and not empty, runs it first: where it fails (the build keeps
 # values beyond the exponent range of double, so that the data's overflow
 # or underflow depends on the compiler's registers), prints "skipped: " and
-# what it said, and checks nothing.
+# what it said, and checks nothing. Where EXPECTED begins with "skipped: "
+# (what tests/expected_report.py writes on a Python that cannot compute the
+# programs' doubles), prints that line and checks nothing.
 #
 # Runs COMMAND and fails unless it exited with status 1, wrote to standard
 # error exactly the line MESSAGE (nothing where MESSAGE is empty), and wrote
@@ -17,6 +19,14 @@ if(NOT "${RANGE_PROBE}" STREQUAL "")
   execute_process(COMMAND ${RANGE_PROBE} OUTPUT_VARIABLE said RESULT_VARIABLE probed)
   if(NOT probed EQUAL 0)
     message("skipped: ${said}")
+    return()
+  endif()
+endif()
+if(DEFINED EXPECTED)
+  file(READ ${EXPECTED} head LIMIT 9)
+  if(head STREQUAL "skipped: ")
+    file(STRINGS ${EXPECTED} reason LIMIT_COUNT 1)
+    message("${reason}")
     return()
   endif()
 endif()

@@ -8,8 +8,20 @@
 # shows `diff -u` and, for what a diff hides (a carriage return, a NUL byte,
 # a missing last newline), the first differing byte by `cmp -b`, where those
 # tools exist.
+#
+# Where EXPECTED, or ACTUAL, begins with "skipped: " (what
+# tests/expected_report.py writes on a Python that cannot compute the
+# programs' doubles), prints that line and checks nothing more.
 execute_process(COMMAND ${COMMAND} OUTPUT_FILE "${ACTUAL}" ERROR_VARIABLE errors
                 RESULT_VARIABLE status)
+foreach(report IN ITEMS "${EXPECTED}" "${ACTUAL}")
+  file(READ "${report}" head LIMIT 9)
+  if(head STREQUAL "skipped: ")
+    file(STRINGS "${report}" reason LIMIT_COUNT 1)
+    message("${reason}")
+    return()
+  endif()
+endforeach()
 if(NOT DEFINED STATUS)
   set(STATUS 0)
 endif()
