@@ -78,12 +78,13 @@ function(curves_memcheck_test name)
   set_tests_properties(${name}.memcheck PROPERTIES LABELS "memcheck;${name}")
 endfunction()
 
-# curves_unit_test(<program> <source>): a GoogleTest executable that links
-# the computation of <program>. Its arrays from new[] come filled with a
-# pattern (fresh_storage.cpp), not with the zeros of fresh pages.
+# curves_unit_test(<program> <source>...): a GoogleTest executable, named
+# after the first source, that links the computation of <program>. Its
+# arrays from new[] come filled with a pattern (fresh_storage.cpp), not with
+# the zeros of fresh pages.
 function(curves_unit_test program source)
   get_filename_component(test_name ${source} NAME_WE)
-  add_executable(${test_name} ${source} fresh_storage.cpp)
+  add_executable(${test_name} ${source} ${ARGN} fresh_storage.cpp)
   target_link_libraries(${test_name} PRIVATE ${program}_core GTest::gtest_main)
   # A program's headers are included by their folder, <program>/report.hpp:
   # the programs share header names (report.hpp, example.hpp, curve.hpp).

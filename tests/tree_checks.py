@@ -513,6 +513,33 @@ class Layout(Check):
             faults += [f"{path}: {fault}" for fault in editorconfig_faults(text, properties)]
         self.assertFalse(faults, "\n".join(faults))
 
+    def test_shared_header_names_by_folder(self):
+        """A header name that two programs' folders share (report.hpp,
+        example.hpp, curve.hpp) is included by its folder, as
+        "<program>/report.hpp", by every file outside that program's own
+        folder: there a bare name would be resolved by which program's
+        computation the target links, which no reader sees at the include."""
+        programs = self.option("programs").split(";")
+        owners = {}
+        for program in programs:
+            for header in self.source(program).glob("*.hpp"):
+                owners.setdefault(header.name, []).append(program)
+        shared = {name for name, folders in owners.items() if len(folders) > 1}
+        self.assertTrue(shared, "no header name is shared by two programs' folders")
+        faults = []
+        for path in tracked_files(self.source()):
+            if path.split("/")[0] in programs or not path.endswith((".cpp", ".hpp")):
+                continue
+            lines = read(self.source(path)).splitlines()
+            for number, line in enumerate(lines, 1):
+                included = re.match(r'\s*#\s*include\s*"([^"]+)"', line)
+                if included and Path(included.group(1)).name in shared:
+                    if Path(included.group(1)).parent.name not in programs:
+                        faults.append(f"{path}:{number}: {line.strip()}")
+        self.assertFalse(
+            faults, "include these headers by their program's folder:\n" + "\n".join(faults)
+        )
+
     def test_one_program_per_executable(self):
         """The list has a line "<target>: <its linked libraries>" for each
         executable and program library: no line names two programs'
