@@ -10,7 +10,8 @@
 #   scripts/startup-cost.sh [build-dir]     default: build/default
 #
 # The build must have the test suite (BUILD_TESTING, the default), which
-# builds the floors, and the programs' built-in examples.
+# builds the floors where it finds valgrind, and the programs' built-in
+# examples.
 # Compare build/default (static) with build/memcheck (dynamic). Everything
 # runs under the same, empty environment: the C library's start-up cost
 # grows with the environment, and an empty one makes the counts repeatable.

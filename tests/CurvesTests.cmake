@@ -95,16 +95,21 @@ function(curves_unit_test program source)
                        PROPERTIES LABELS ${program})
 endfunction()
 
-# curves_tree_check(<test> <check> [LABELS <label>...] [ARGS <option>...]):
+# curves_tree_check(<test> <check> [SOURCE] [LABELS <label>...]
+#                   [ARGS <option>...]):
 # the test <test> runs the method <check> (Class.test_name) of
 # tree_checks.py, the checks of the documents and of the source tree, with
-# the options ARGS.
+# the options ARGS. SOURCE adds the label source: the check reads the
+# source tree only, nothing of this build.
 function(curves_tree_check test check)
   if(curves_leave_out)
     set_property(GLOBAL APPEND PROPERTY CURVES_TESTS_LEFT_OUT ${test})
     return()
   endif()
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "LABELS;ARGS")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "SOURCE" "" "LABELS;ARGS")
+  if(arg_SOURCE)
+    list(APPEND arg_LABELS source)
+  endif()
   add_test(NAME ${test} COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/tree_checks.py
                                 --source ${PROJECT_SOURCE_DIR} ${arg_ARGS} ${check})
   # unittest passes a skipped test and says so.
@@ -115,13 +120,13 @@ endfunction()
 # curves_documented_report_tests(<program>): the methods and the manual page,
 # rendered, show the expected report.
 function(curves_documented_report_tests program)
-  curves_tree_check(${program}.methods_report DocumentedReports.test_methods_report
+  curves_tree_check(${program}.methods_report DocumentedReports.test_methods_report SOURCE
                     LABELS ${program} ARGS --program ${program})
-  curves_tree_check(${program}.man_report DocumentedReports.test_man_report LABELS ${program}
+  curves_tree_check(${program}.man_report DocumentedReports.test_man_report SOURCE LABELS ${program}
                     ARGS --program ${program} --groff ${CURVES_GROFF})
   # The check takes the indentation from the rendering: groff 1.24 indents
   # a page's text 5 columns where earlier versions indent 7.
-  curves_tree_check(${program}.man_report_indent_5 DocumentedReports.test_man_report
+  curves_tree_check(${program}.man_report_indent_5 DocumentedReports.test_man_report SOURCE
                     LABELS ${program} ARGS --program ${program} --groff ${CURVES_GROFF} --indent 5n)
 endfunction()
 
@@ -129,7 +134,7 @@ endfunction()
 function(curves_man_page_test program)
   add_test(NAME ${program}.man_page_renders COMMAND ${CURVES_GROFF} -man -ww -z
                                                     ${PROJECT_SOURCE_DIR}/man/${program}.1)
-  set_tests_properties(${program}.man_page_renders PROPERTIES LABELS ${program}
+  set_tests_properties(${program}.man_page_renders PROPERTIES LABELS "${program};source"
                                                               FAIL_REGULAR_EXPRESSION ".")
 endfunction()
 
