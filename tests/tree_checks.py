@@ -666,6 +666,33 @@ class Configurations(Check):
         )
 
 
+class SuiteOrder(Check):
+    def test_sections_as_listed(self):
+        """The sections of tests/CMakeLists.txt ("# --- <Title> ---"), but
+        the first (what the suite needs), are the entries of the list "The
+        suite holds" of docs/development.md, in its order: each entry
+        begins with its section's title."""
+        titles = re.findall(r"^# --- (.+?) -+$", read(self.source("tests", "CMakeLists.txt")), re.M)
+        document = self.source("docs", "development.md")
+        section = self.section(document, "## The test suite")
+        listing = section.partition("The suite holds")[2]
+        self.assertTrue(listing, f"{document}: no list after 'The suite holds'")
+        listing = listing.split("\n\n", 2)[1]
+        entries = [" ".join(e.split()) for e in re.split(r"^- ", listing, flags=re.M) if e.strip()]
+        self.assertEqual(
+            len(titles) - 1,
+            len(entries),
+            f"tests/CMakeLists.txt has the sections {titles[1:]}, {document} lists "
+            f"{len(entries)} entries",
+        )
+        for title, entry in zip(titles[1:], entries):
+            self.assertTrue(
+                entry.lower().startswith(title.lower()),
+                f"the section '{title}' of tests/CMakeLists.txt stands where {document} lists "
+                f"'{entry[:60]}...'",
+            )
+
+
 class StaticAnalysis(Check):
     def test_listed(self):
         """Each package of the static-analysis section of .ci/packages is a
