@@ -665,6 +665,23 @@ class Configurations(Check):
             workflows, listed, f"the workflow presets (first) and those {document} lists differ"
         )
 
+    def test_emulated_leave_out(self):
+        """The labels that the hidden test preset emulated leaves out are
+        the two that the development notes name for the cross and emulated
+        configurations."""
+        presets = json.loads(read(self.source("CMakePresets.json")))
+        emulated = [p for p in presets["testPresets"] if p["name"] == "emulated"]
+        self.assertEqual(len(emulated), 1, "CMakePresets.json: no test preset emulated")
+        excluded = sorted(emulated[0]["filter"]["exclude"]["label"].split("|"))
+        document = self.source("docs", "development.md")
+        named = re.search(
+            r"The cross and emulated ones leave\s+out, besides the label `([a-z_]+)`, the"
+            r"\s+label `([a-z_]+)`:",
+            read(document),
+        )
+        self.assertIsNotNone(named, f"{document} does not say which labels they leave out")
+        self.assertEqual(excluded, sorted(named.groups()), f"the preset (first) and {document}")
+
 
 class SuiteOrder(Check):
     def test_sections_as_listed(self):
