@@ -433,8 +433,8 @@ function(curves_configure_test name verdict)
     # the verdict puts the breaks: a space of the verdict matches a break.
     string(REPLACE " " "[ \n]+" message "${verdict}")
   endif()
-  set_tests_properties(configure.${name} PROPERTIES LABELS configure PASS_REGULAR_EXPRESSION
-                                                    "${message}")
+  set_tests_properties(configure.${name} PROPERTIES LABELS "configure;afresh"
+                                                    PASS_REGULAR_EXPRESSION "${message}")
 endfunction()
 
 # curves_text_form_test(<program>)

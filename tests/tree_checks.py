@@ -884,23 +884,96 @@ class Configurations(Check):
                 "outside ASCII",
             )
 
-    def test_emulated_leave_out(self):
-        """The labels that the hidden test preset emulated leaves out are
-        those that the development notes name for the cross and emulated
-        configurations."""
+    def test_afresh_without_build_flags(self):
+        """The tests that configure the project afresh (label afresh) pass
+        it none of this build's flags (each --flags: its compiler flags,
+        its linker flags, as configured): no command of theirs holds them, and none
+        sets CXXFLAGS, CPPFLAGS or LDFLAGS, so that in every configuration
+        with the same compiler, generator and toolchain they configure and
+        build alike."""
+        listing = subprocess.run(
+            [self.option("ctest"), "--test-dir", self.option("build"), "-N", "-V", "-L", "^afresh$"]
+            + configuration("-C"),
+            stdout=subprocess.PIPE,
+            check=True,
+        ).stdout.decode("utf-8")
+        commands = re.findall(r"^[0-9]+: Test command: (.*)$", listing, re.M)
+        self.assertTrue(commands, "no test has the label afresh")
+        self.assertNotRegex(listing, r"^[0-9]+:  *(CXXFLAGS|CPPFLAGS|LDFLAGS)=", "an afresh test's")
+        written = [" ".join(shlex.split(command)) for command in commands]
+        for flags in (" ".join(flags.split()) for flags in self.option("flags")):
+            for command in written if flags else []:
+                with self.subTest(flags=flags, command=command[:100]):
+                    self.assertNotIn(flags, command)
+
+    def test_leave_outs(self):
+        """The labels that each configuration's tests leave out are those
+        that the development notes name for it: for the cross and emulated
+        configurations (the hidden test preset emulated) in the sentence
+        that says so; for each other workflow preset in its row of the table
+        of configurations, every label that its test presets leave out and
+        no other; for subproject in its paragraph, against
+        tests/scripts/CheckSubproject.cmake."""
         presets = json.loads(read(self.source("CMakePresets.json")))
-        emulated = [p for p in presets["testPresets"] if p["name"] == "emulated"]
-        self.assertEqual(len(emulated), 1, "CMakePresets.json: no test preset emulated")
-        excluded = sorted(emulated[0]["filter"]["exclude"]["label"].split("|"))
+        tests = {preset["name"]: preset for preset in presets["testPresets"]}
+
+        def lineage(name):
+            while name:
+                yield tests[name]
+                name = tests[name].get("inherits")
+
+        def excluded(name):
+            for preset in lineage(name):
+                if "filter" in preset:
+                    return set(preset["filter"]["exclude"]["label"].split("|"))
+            return set()
+
+        def named(text):
+            return set(re.findall(r"`([a-z_]+)`", text))
+
+        self.assertIn("emulated", tests, "CMakePresets.json: no test preset emulated")
         document = self.source("docs", "development.md")
-        named = re.search(
+        notes = read(document)
+        sentence = re.search(
             r"The cross and emulated ones leave\s+out the labels ((?:`[a-z_]+`(?:,\s+|\s+and\s+))*"
             r"`[a-z_]+`):",
-            read(document),
+            notes,
         )
-        self.assertIsNotNone(named, f"{document} does not say which labels they leave out")
-        labels = re.findall(r"`([a-z_]+)`", named.group(1))
-        self.assertEqual(excluded, sorted(labels), f"the preset (first) and {document}")
+        self.assertIsNotNone(sentence, f"{document} does not say which labels they leave out")
+        self.assertEqual(
+            excluded("emulated"), named(sentence.group(1)), f"the preset (first) and {document}"
+        )
+        rows = dict(re.findall(r"^\| `([a-z0-9_-]+)` \| (.*) \|$", notes, re.M))
+        checked = 0
+        for workflow in presets["workflowPresets"]:
+            steps = [step["name"] for step in workflow["steps"] if step["type"] == "test"]
+            if workflow["name"] not in rows or any(
+                "emulated" in [preset["name"] for preset in lineage(step)] for step in steps
+            ):
+                continue
+            with self.subTest(configuration=workflow["name"]):
+                left_out = set().union(*(excluded(step) for step in steps))
+                self.assertEqual(
+                    left_out,
+                    named(rows[workflow["name"]]),
+                    f"the labels that the presets leave out (first) and the row of {document}",
+                )
+                checked += 1
+        self.assertGreater(checked, 0, f"{document}: no row of a native configuration")
+        script = read(self.source("tests", "scripts", "CheckSubproject.cmake"))
+        option = re.search(r'--label-exclude\s+"?([a-z_|]+)"?', script)
+        self.assertIsNotNone(option, "CheckSubproject.cmake leaves out no label")
+        paragraph = re.search(
+            r"the suite of curves run there but the labels? ((?:`[a-z_]+`(?:,\s+|\s+and\s+))*"
+            r"`[a-z_]+`)",
+            notes,
+        )
+        self.assertIsNotNone(paragraph, f"{document} does not say what subproject leaves out")
+        self.assertEqual(
+            set(option[1].split("|")),
+            named(paragraph.group(1)),
+            f"CheckSubproject.cmake (first) and {document}",
+        )
 
 
 class SuiteOrder(Check):
@@ -1929,6 +2002,9 @@ def main():
     parser.add_argument("--cmake", help="the cmake that installs the build")
     parser.add_argument("--ctest", help="the ctest that lists the build's tests")
     parser.add_argument("--build", help="the build tree to install")
+    parser.add_argument(
+        "--flags", action="append", help="the build's compiler or linker flags, as configured"
+    )
     parser.add_argument("--component", help="the install component of curves")
     parser.add_argument("--prefix", help="an install prefix for the test, emptied first")
     parser.add_argument("--suffix", help="the executable suffix of the programs")

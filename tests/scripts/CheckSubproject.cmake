@@ -11,7 +11,8 @@
 # `curves_run` runs every program, and the suite of curves is off (TESTS
 # OFF: no test registered) or passes there (TESTS ON; but the checks of
 # the source tree alone, label source, whose verdict is the same in every
-# build). The build runs a job for each logical processor of the machine,
+# build, and the reader's fuzz run, label fuzz, whose target a Clang of the
+# machine builds as in the Quick start's build). The build runs a job for each logical processor of the machine,
 # two at the least.
 set(options ${OPTIONS})
 if(COMPILER)
@@ -87,8 +88,9 @@ endforeach()
 
 if(TESTS)
   execute_process(
-    COMMAND ${CMAKE_CTEST_COMMAND} --test-dir "${BUILD}" ${test_config} --label-exclude source
-            --parallel ${jobs} --output-on-failure --no-tests=error RESULT_VARIABLE status)
+    COMMAND ${CMAKE_CTEST_COMMAND} --test-dir "${BUILD}" ${test_config} --label-exclude
+            "source|fuzz" --parallel ${jobs} --output-on-failure --no-tests=error
+    RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "the suite of curves failed in a project that includes it")
   endif()
