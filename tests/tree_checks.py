@@ -912,7 +912,8 @@ class Configurations(Check):
         configurations (the hidden test preset emulated) in the sentence
         that says so; for each other workflow preset in its row of the table
         of configurations, every label that its test presets leave out and
-        no other; for subproject in its paragraph, against
+        no other; none for the Quick start's (the workflow preset test); for
+        subproject in its paragraph, against
         tests/scripts/CheckSubproject.cmake."""
         presets = json.loads(read(self.source("CMakePresets.json")))
         tests = {preset["name"]: preset for preset in presets["testPresets"]}
@@ -943,6 +944,11 @@ class Configurations(Check):
         self.assertEqual(
             excluded("emulated"), named(sentence.group(1)), f"the preset (first) and {document}"
         )
+        quick_start = [p for p in presets["workflowPresets"] if p["name"] == "test"]
+        self.assertEqual(len(quick_start), 1, "CMakePresets.json: no workflow preset test")
+        for step in quick_start[0]["steps"]:
+            if step["type"] == "test":
+                self.assertEqual(excluded(step["name"]), set(), "the Quick start's tests")
         rows = dict(re.findall(r"^\| `([a-z0-9_-]+)` \| (.*) \|$", notes, re.M))
         checked = 0
         for workflow in presets["workflowPresets"]:
