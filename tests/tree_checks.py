@@ -885,26 +885,43 @@ class Configurations(Check):
             )
 
     def test_afresh_without_build_flags(self):
-        """The tests that configure the project afresh (label afresh) pass
-        it none of this build's flags (each --flags: its compiler flags,
-        its linker flags, as configured): no command of theirs holds them, and none
-        sets CXXFLAGS, CPPFLAGS or LDFLAGS, so that in every configuration
-        with the same compiler, generator and toolchain they configure and
-        build alike."""
+        """The tests that configure the project afresh in a folder of their
+        own (a command with --fresh, or CheckSubproject.cmake's or
+        CheckMakefilesBuild.cmake's) are those with the label afresh, and
+        they pass it none of this build's flags (each --flags: its compiler
+        flags, its linker flags, as configured): no command of theirs holds
+        them, and none sets CXXFLAGS, CPPFLAGS or LDFLAGS, so that in every
+        configuration with the same compiler, generator and toolchain they
+        configure and build alike."""
         listing = subprocess.run(
-            [self.option("ctest"), "--test-dir", self.option("build"), "-N", "-V", "-L", "^afresh$"]
+            [self.option("ctest"), "--test-dir", self.option("build"), "-N", "-V"]
             + configuration("-C"),
             stdout=subprocess.PIPE,
             check=True,
         ).stdout.decode("utf-8")
-        commands = re.findall(r"^[0-9]+: Test command: (.*)$", listing, re.M)
-        self.assertTrue(commands, "no test has the label afresh")
-        self.assertNotRegex(listing, r"^[0-9]+:  *(CXXFLAGS|CPPFLAGS|LDFLAGS)=", "an afresh test's")
-        written = [" ".join(shlex.split(command)) for command in commands]
-        for flags in (" ".join(flags.split()) for flags in self.option("flags")):
-            for command in written if flags else []:
-                with self.subTest(flags=flags, command=command[:100]):
-                    self.assertNotIn(flags, command)
+        # Each test's lines ("<n>: Test command: ...", its environment,
+        # "Labels: ...") come before the line that names it.
+        tests = re.findall(r"((?:^(?! +Test +#).*\n)*?)^ +Test +#([0-9]+): (\S+)$", listing, re.M)
+        afresh, configuring = {}, set()
+        for lines, number, name in tests:
+            command = re.search(rf"^{number}: Test command: (.*)$", lines, re.M)
+            labels = re.search(r"^Labels: (.*)$", lines, re.M)
+            if labels and "afresh" in labels[1].split():
+                afresh[name] = lines
+            if command and re.search(
+                r'"--fresh"|Check(Subproject|MakefilesBuild)\.cmake', command[1]
+            ):
+                configuring.add(name)
+        self.assertTrue(afresh, "no test has the label afresh")
+        self.assertEqual(set(afresh), configuring, "the label afresh (first) and the commands")
+        for name, lines in afresh.items():
+            with self.subTest(test=name):
+                self.assertNotRegex(lines, r"^[0-9]+:  *(CXXFLAGS|CPPFLAGS|LDFLAGS)=")
+                command = re.search(r"^[0-9]+: Test command: (.*)$", lines, re.M)
+                written = " ".join(shlex.split(command[1]))
+                for flags in (" ".join(flags.split()) for flags in self.option("flags")):
+                    if flags:
+                        self.assertNotIn(flags, written)
 
     def test_leave_outs(self):
         """The labels that each configuration's tests leave out are those
