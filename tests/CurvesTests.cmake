@@ -336,6 +336,24 @@ function(curves_changed_example_report_test program name)
                        PROPERTIES LABELS "${program};own_data")
 endfunction()
 
+# curves_replace_texts(<variable> <source> <text> <replacement>...): in the
+# content of <variable>, each <text> replaced by the <replacement> after it,
+# in their order; configure stops where the content, as the replacements
+# before left it, holds no <text> (the message names <source>).
+function(curves_replace_texts variable source)
+  set(content "${${variable}}")
+  set(pairs ${ARGN})
+  while(pairs)
+    list(POP_FRONT pairs text replacement)
+    string(FIND "${content}" "${text}" found)
+    if(found EQUAL -1)
+      message(FATAL_ERROR "${source} holds no \"${text}\"")
+    endif()
+    string(REPLACE "${text}" "${replacement}" content "${content}")
+  endwhile()
+  set(${variable} "${content}" PARENT_SCOPE)
+endfunction()
+
 # curves_changed_example(<program> <name> <variable> <text> <replacement>...):
 # writes <program>'s example in general position with each <text> replaced
 # by the <replacement> after it, including <limits>, into this build folder,
@@ -344,15 +362,7 @@ function(curves_changed_example program name variable)
   set(base ${CMAKE_CURRENT_SOURCE_DIR}/general_position/${program}/example.hpp)
   file(READ ${base} changed)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${base})
-  set(pairs ${ARGN})
-  while(pairs)
-    list(POP_FRONT pairs text replacement)
-    string(FIND "${changed}" "${text}" found)
-    if(found EQUAL -1)
-      message(FATAL_ERROR "${program}.${name}: ${base} holds no \"${text}\"")
-    endif()
-    string(REPLACE "${text}" "${replacement}" changed "${changed}")
-  endwhile()
+  curves_replace_texts(changed "${program}.${name}: ${base}" ${ARGN})
   set(example ${CMAKE_CURRENT_BINARY_DIR}/changed/${program}_${name}/example.hpp)
   file(WRITE ${example} "#include <limits>\n${changed}")
   set(${variable} ${example} PARENT_SCOPE)
@@ -366,17 +376,9 @@ endfunction()
 # at a time, in this build tree (from its top: a project's that includes
 # curves, where one does).
 function(curves_refused_data_test name program text replacement message)
-  file(READ ${PROJECT_SOURCE_DIR}/${program}/example.hpp example)
-  set(changed "${example}")
-  set(pairs "${text}" "${replacement}" ${ARGN})
-  while(pairs)
-    list(POP_FRONT pairs text replacement)
-    string(FIND "${changed}" "${text}" found)
-    if(found EQUAL -1)
-      message(FATAL_ERROR "refused data ${name}: ${program}/example.hpp holds no \"${text}\"")
-    endif()
-    string(REPLACE "${text}" "${replacement}" changed "${changed}")
-  endwhile()
+  file(READ ${PROJECT_SOURCE_DIR}/${program}/example.hpp changed)
+  curves_replace_texts(changed "refused data ${name}: ${program}/example.hpp" "${text}"
+                       "${replacement}" ${ARGN})
   set(target ${program}_refuses_${name})
   file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/refused/${target}/example.hpp
        "#include <limits>\n${changed}")
