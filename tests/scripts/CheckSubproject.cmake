@@ -12,8 +12,8 @@
 # OFF: no test registered) or passes there (TESTS ON; but the checks of
 # the source tree alone, label source, whose verdict is the same in every
 # build, and the reader's fuzz run, label fuzz, whose target a Clang of the
-# machine builds as in the Quick start's build). The build runs a job for each logical processor of the machine,
-# two at the least.
+# machine builds as in the Quick start's build). The build runs a job for
+# each logical processor of the machine, two at the least.
 set(options ${OPTIONS})
 if(COMPILER)
   list(APPEND options -DCMAKE_CXX_COMPILER=${COMPILER})
